@@ -1,0 +1,76 @@
+// The game's rules: dealing, candidates, turn flow, pellets and undo, driven by commands.
+// The game never waits and never animates: an animated action starts with one command and the
+// view finishes it with another (EndGlide, aRotateFinish, EndRotationStep); with animations off
+// the game finishes it at once. A command that the rules do not allow changes nothing.
+#pragma once
+
+#include <vector>
+
+#include "GameState.h"
+#include "MessageSink.h"
+#include "Random.h"
+
+class TTorvellaGame {
+public:
+    TTorvellaGame(TGenerator& generator, IMessageSink& messages);
+
+    const TGameState& State() const { return FState; }
+
+    // --- Queries -----------------------------------------------------------------------------
+    bool PelletMode() const { return FState.PelletInUse != 0; }
+    TPelletKind PelletInUseKind() const { return KindOfPowerPellet(FState.PelletInUse); }
+    // The side's last remaining action must be made by the other pawn, already made current.
+    bool MustSwitchPawn() const;
+    // The pawns that the pointer may offer for selection, in increasing order: none in pellet
+    // mode, never the current pawn; the side with the hand, or the other side once it is done.
+    std::vector<int> OfferedPawns() const;
+    // The number of 60-degree steps one spin of the running rotation makes.
+    int RotationStepCount() const;
+
+    // --- The pointer (hover) writes the pending action; refused while an action is in progress.
+    void PointPawn(int pawn);                       // a pawn under the pointer
+    void PointZone(TPoint cell, TActionType action); // a zone of a candidate cell
+    void PointNothing();                            // nothing offered under the pointer
+    void ClearPendingAction();
+
+    // --- Commands ------------------------------------------------------------------------------
+    void btnPlayClick();   // "Jouer": asks before abandoning a game under way
+    void FormMouseDown();  // a plain left press on the board: carries out the pending action
+    void btnUndoClick();   // "Annuler"
+    void rPelletClick(int index);   // a power pellet, 1..8
+    void pbYPelletClick(int side);  // a yellow pellet strip, 1 Blue or 2 Green
+    void SetAnimations(bool on);    // "Avec animations"
+
+    // --- Ends of animated actions, called by the view --------------------------------------------
+    void EndGlide();                               // the pawn's glide has reached its cell
+    bool aRotateFinish(bool leftButtonDown);       // a spin ended; true: spin once more (pellet held)
+    bool EndRotationStep(bool leftButtonDown);     // write-back and continuation; true: start tRepeat
+    bool tRepeatTimer(bool leftButtonDown);        // animations off, pellet held; true: keep repeating
+
+    // For tests and tools that set up a position directly.
+    TGameState& MutableState() { return FState; }
+
+private:
+    // Dealing (btnPlayClick's body once allowed).
+    void DealBoard();
+    // Candidates.
+    void ComputeActions();
+    // Turn flow.
+    void EndOfMove();
+    void ContinueTurn();
+    void RecordAction(int n);
+    void AddYPellets(int n);
+    void SetCurPawn(int n);
+    // Rotation.
+    void StartRotation();
+    void FinishRotationAtOnce();
+    // Pellets.
+    void CountPelletStep();
+    void EndPelletUse();
+
+    bool ActionInProgress() const { return FState.Animating || FState.Repeating; }
+
+    TGenerator& FGenerator;
+    IMessageSink& FMessages;
+    TGameState FState;
+};

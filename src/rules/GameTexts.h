@@ -1,0 +1,11 @@
+// The game's own French texts, shared by the rules and whoever shows them.
+#pragma once
+
+namespace GameTexts {
+inline constexpr const char* AbandonQuestion = "Abandonner la partie ?";
+inline constexpr const char* NoActionSelectOther = "Ce pion n'a pas d'actions possibles.\r\nSélectionnez l'autre";
+inline constexpr const char* NoActionMustUndo =
+    "Ce pion n'a plus d'actions possibles.\r\nIl faut annuler au moins la dernière action";
+inline constexpr const char* Wins = " gagne";
+inline constexpr const char* SideWord[3] = {"", "bleu", "vert"};
+} // namespace GameTexts

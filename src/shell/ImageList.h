@@ -1,0 +1,52 @@
+// The game's pictures, drawn from our own vector artwork at any requested pixel size and
+// cached per size, so that repeated requests at one size never render again.
+#pragma once
+
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+// Entries of ImageList1, by index.
+enum TImageIndex {
+    ImgBoard = 0,      // "Torvella": the board, cells on the centres of CellToPoint
+    ImgPionB = 1,      // Blue's pawn
+    ImgPionV = 2,      // Green's pawn
+    ImgDoor = 3,       // the door patch
+    ImgTurnL = 4,
+    ImgTurnR = 5,
+    ImgMove = 6,
+    ImgWallLeft = 7,
+    ImgWallCenter = 8,
+    ImgWallRight = 9,
+    ImgPelletY = 10,
+    ImgPelletO = 11,
+    ImgPelletR = 12,
+    ImageCount = 13
+};
+
+// Other pictures of the program.
+enum TExtraImage {
+    ImgDie,          // rPlay, in "Jouer"
+    ImgUndoArrow,    // rUndo, in "Annuler"
+    ImgCellWithPawn, // rIcon, Rectangle1 and the application icon
+    ImgMsgFlag,      // ilMessage 0
+    ImgMsgWarning,   // ilMessage 1
+    ImgMsgError,     // ilMessage 2
+    ImgMsgQuestion,  // ilMessage 3
+};
+
+class TImageList {
+public:
+    static TImageList& Instance();
+
+    // Entry index at exactly size pixels (device-independent), cached per (index, size).
+    const QPixmap& Picture(int index, QSize size);
+    const QPixmap& Extra(TExtraImage image, QSize size);
+    // Draws entry index fitted into rect at an opacity, through the per-size cache.
+    void Draw(QPainter& painter, int index, const QRectF& rect, qreal opacity = 1.0);
+
+    // Forgets every cached picture (for measurements).
+    void ClearCache();
+};
