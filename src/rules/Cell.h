@@ -13,8 +13,8 @@ struct TPoint {
 template <typename T, int N>
 struct TArray1 {
     std::array<T, N> Items{};
-    T& operator[](int i) { return Items[static_cast<std::size_t>(i - 1)]; }
-    const T& operator[](int i) const { return Items[static_cast<std::size_t>(i - 1)]; }
+    constexpr T& operator[](int i) { return Items[static_cast<std::size_t>(i - 1)]; }
+    constexpr const T& operator[](int i) const { return Items[static_cast<std::size_t>(i - 1)]; }
     static constexpr int Count = N;
     friend bool operator==(const TArray1&, const TArray1&) = default;
 };

@@ -61,12 +61,14 @@ private:
     void RecordAction(int n);
     void AddYPellets(int n);
     void SetCurPawn(int n);
-    // Rotation.
-    void StartRotation();
-    void FinishRotationAtOnce();
+    const TCellActionRegion* FindCandidate(TPoint cell) const;
+    // Rotation. The button state decides whether a power pellet step repeats.
+    void StartRotation(bool leftButtonDown);
+    void FinishRotationStep(bool leftButtonDown);
+    void TurnSavedDoors(int steps);
     // Pellets.
     void CountPelletStep();
-    void EndPelletUse();
+    void EndPelletUse(int index);
 
     bool ActionInProgress() const { return FState.Animating || FState.Repeating; }
 
