@@ -1,11 +1,50 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the rules, the window (offscreen), the program under Xvfb.
+# Builds and runs every test in stages: the suite, the suite under ASan + UBSan, the rules fuzzer.
+#   test.sh            every stage
+#   test.sh STAGE...   only those stages: suite, sanitizers, fuzzer
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 jobs=$(nproc)
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=(suite sanitizers fuzzer)
+
+stage() { printf '\n===== Stage: %s =====\n' "$1"; }
 
 bash scripts/install-dependencies.sh test
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+for name in "${stages[@]}"; do
+  case "$name" in
+  suite)
+    stage "suite (rules, window offscreen, storm, program under Xvfb)"
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build/test -j "$jobs"
+    ctest --test-dir build/test --output-on-failure -j "$jobs"
+    ;;
+  sanitizers)
+    # The e2e scripts are left out here: they drive the program with fixed sleeps under Xvfb, which
+    # the sanitizers' slower start-up makes flaky, and they reach no code the window tests miss.
+    stage "sanitizers (AddressSanitizer + UndefinedBehaviorSanitizer, leaks checked; no e2e)"
+    cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVELLA_SANITIZE=ON
+    cmake --build build/asan -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+    LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    TORVELLA_STORM_EVENTS=${TORVELLA_STORM_EVENTS_ASAN:-6000} \
+      ctest --test-dir build/asan --output-on-failure -j "$jobs" -E '^e2e_'
+    ;;
+  fuzzer)
+    stage "fuzzer (rules, 120 s)"
+    if [ -f scripts/fuzz.sh ]; then
+      bash scripts/fuzz.sh 120
+    else
+      echo "scripts/fuzz.sh is not there yet: skipped"
+    fi
+    ;;
+  *)
+    echo "unknown stage: $name (suite, sanitizers, fuzzer)" >&2
+    exit 2
+    ;;
+  esac
+done
+printf '\n===== All stages passed =====\n'
