@@ -1,0 +1,143 @@
+// The controller's commands: the window's mouse events and control clicks, and what follows each.
+#include "GameController.h"
+
+#include <QCursor>
+#include <QWidget>
+
+#include "BoardDamage.h"
+
+TGameController::TGameController(TTorvellaGame& game, QWidget* board, QWidget* cursorHost,
+                                 const TBoardGeometry& geometry, QObject* parent)
+    : QObject(parent)
+    , rActionIndicator(new TActionIndicator(board))
+    , Glide(board)
+    , rCellRotate(new TRotationOverlay(board))
+    , Rotation(rCellRotate, this)
+    , PelletBlink(this)
+    , FGame(game)
+    , FBoard(board)
+    , FCursorHost(cursorHost)
+    , FGeometry(geometry)
+{
+    PointerPosition = [board] { return board->mapFromGlobal(QCursor::pos()); };
+    tRepeat.setInterval(RepeatInterval);
+    connect(&tRepeat, &QTimer::timeout, this, &TGameController::tRepeatTimer);
+    Glide.OnFinished = [this] { EndGlide(); };
+    Rotation.OnSpinEnd = [this] { return EndSpin(); };
+    Rotation.OnFinished = [this] { EndRotation(); };
+}
+
+bool TGameController::ActionInProgress() const
+{
+    return FGame.State().Animating || FGame.State().Repeating;
+}
+
+void TGameController::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons,
+                                    Qt::KeyboardModifiers modifiers, bool doubleClick, QPointF pos)
+{
+    // Only a plain left press counts; it marks the button down even when nothing follows.
+    if (button != Qt::LeftButton || buttons != Qt::LeftButton || modifiers != Qt::NoModifier || doubleClick)
+        return;
+    FLMouseIsDown = true;
+    const TGameState before = FGame.State();
+    const TActionType pending = before.PendingAction.Action;
+    FGame.FormMouseDown();
+    if (FGame.State() == before)
+        return;
+    if (pending != ActionSelectPawn)
+        rActionIndicator->hide(); // the action under the pointer is being carried out
+    AfterCommand(before);
+    if (pending == ActionSelectPawn)
+        UpdateHover(RoundHalfEven(pos.x()), RoundHalfEven(pos.y()));
+    else
+        RefreshHoverAtPointer();
+}
+
+void TGameController::FormMouseUp()
+{
+    FLMouseIsDown = false;
+}
+
+void TGameController::btnPlayClick()
+{
+    const TGameState before = FGame.State();
+    FGame.btnPlayClick();
+    if (FGame.State() == before)
+        return;
+    AfterCommand(before);
+    ClearPendingAction(); // the pointer is on the button, away from the new board
+}
+
+void TGameController::btnUndoClick()
+{
+    const TGameState before = FGame.State();
+    FGame.btnUndoClick();
+    if (FGame.State() == before)
+        return;
+    AfterCommand(before);
+    RefreshHoverAtPointer();
+}
+
+void TGameController::rPelletClick(int index)
+{
+    const TGameState before = FGame.State();
+    FGame.rPelletClick(index);
+    if (FGame.State() == before)
+        return;
+    AfterCommand(before);
+    if (before.PelletInUse != 0 && FGame.State().PelletInUse == 0)
+        RefreshHoverAtPointer(); // the use is over: recorded or cancelled
+}
+
+void TGameController::pbYPelletClick(int side)
+{
+    const TGameState before = FGame.State();
+    FGame.pbYPelletClick(side);
+    if (FGame.State() != before)
+        AfterCommand(before);
+}
+
+void TGameController::cbAnimationChange(bool checked)
+{
+    const TGameState before = FGame.State();
+    FGame.SetAnimations(checked);
+    AfterCommand(before);
+}
+
+void TGameController::Relayout()
+{
+    rActionIndicator->Relayout(FGeometry.PelletSize);
+    rCellRotate->Relayout(FGeometry.SideSize);
+    if (Rotation.Running())
+        rCellRotate->Place(FGeometry.CellToPoint(FGame.State().Animation.Cell));
+    if (FGame.State().GameMode != ModeNoGame)
+        FZones.BuildActionRegions(FGame.State().ActionRegionList, FGeometry);
+    else
+        FZones.Clear();
+}
+
+void TGameController::SyncZones()
+{
+    if (!FZones.BuiltFrom(FGame.State().ActionRegionList))
+        FZones.BuildActionRegions(FGame.State().ActionRegionList, FGeometry);
+}
+
+void TGameController::AfterCommand(const TGameState& before)
+{
+    const TGameState& after = FGame.State();
+    SyncZones();
+    const QRegion damage = BoardDamage(before, after, FGeometry, FBoard->rect());
+    if (!damage.isEmpty())
+        FBoard->update(damage);
+    if (after.PelletInUse != before.PelletInUse) {
+        if (after.PelletInUse != 0)
+            PelletBlink.Start(PowerPelletControl ? PowerPelletControl(after.PelletInUse) : nullptr);
+        else
+            PelletBlink.Stop();
+    }
+    if (after.Animating && !before.Animating)
+        StartAnimation();
+    if (after.Repeating && !tRepeat.isActive())
+        tRepeat.start();
+    emit StateChanged();
+}

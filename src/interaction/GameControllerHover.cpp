@@ -1,0 +1,84 @@
+// The controller's hover: pointer moves, the hit test's outcome, the cursor and the indicator.
+#include <QWidget>
+
+#include "GameController.h"
+#include "HoverTest.h"
+#include "ImageList.h"
+
+void TGameController::FormMouseMove(QPointF pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    // A held button or modifier, no game, or an action on screen: everything stays as it is.
+    if (buttons != Qt::NoButton || modifiers != Qt::NoModifier)
+        return;
+    if (FGame.State().GameMode == ModeNoGame || ActionInProgress())
+        return;
+    UpdateHover(RoundHalfEven(pos.x()), RoundHalfEven(pos.y()));
+}
+
+void TGameController::FormMouseLeave()
+{
+    if (!ActionInProgress())
+        ClearPendingAction();
+}
+
+void TGameController::UpdateHover(int x, int y)
+{
+    if (ActionInProgress())
+        return;
+    SyncZones();
+    const QPoint point(x, y);
+    const THoverHit hit = HitTestPointer(FGame, FGeometry, FZones, point);
+    switch (hit.Kind) {
+    case THoverKind::Pawn:
+        rActionIndicator->hide();
+        SetCursorShape(Qt::PointingHandCursor);
+        FGame.PointPawn(hit.Pawn);
+        return;
+    case THoverKind::Zone: {
+        const int index = hit.Zone.Action == ActionTurnLeft ? ImgTurnL
+                          : hit.Zone.Action == ActionTurnRight ? ImgTurnR
+                                                               : ImgMove;
+        SetCursorShape(Qt::BlankCursor); // the indicator stands in for the pointer
+        rActionIndicator->ShowIndicator(index, point);
+        FGame.PointZone(hit.Zone.Cell, hit.Zone.Action);
+        return;
+    }
+    case THoverKind::Nothing:
+        if (FGame.State().GameMode != ModeNoGame) {
+            rActionIndicator->hide();
+            SetCursorShape(Qt::ArrowCursor);
+            FGame.PointNothing();
+            return;
+        }
+        [[fallthrough]];
+    case THoverKind::PawnRefused:
+        ClearPendingAction();
+        return;
+    }
+}
+
+void TGameController::ClearPendingAction()
+{
+    rActionIndicator->hide();
+    SetCursorShape(Qt::ArrowCursor);
+    FGame.ClearPendingAction();
+}
+
+void TGameController::SetCursorShape(Qt::CursorShape shape)
+{
+    if (shape == FCursor)
+        return;
+    FCursor = shape;
+    if (shape == Qt::ArrowCursor)
+        FCursorHost->unsetCursor();
+    else
+        FCursorHost->setCursor(shape);
+}
+
+void TGameController::RefreshHoverAtPointer()
+{
+    if (ActionInProgress())
+        return;
+    const QPoint pointer = PointerPosition();
+    UpdateHover(pointer.x(), pointer.y());
+}

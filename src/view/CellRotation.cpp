@@ -1,0 +1,80 @@
+// The phases of an animated rotation: inset 2..5, the spin, inset back out, the end.
+#include "CellRotation.h"
+
+TCellRotation::TCellRotation(TRotationOverlay* overlay, QObject* parent)
+    : QObject(parent)
+    , rCellRotate(overlay)
+{
+    tRotate.setInterval(RotateInterval);
+    connect(&tRotate, &QTimer::timeout, this, &TCellRotation::tRotateTimer);
+    aRotate.setDuration(SpinDuration);
+    aRotate.setEasingCurve(QEasingCurve::Linear);
+    connect(&aRotate, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { rCellRotate->SetRotationAngle(value.toReal()); });
+    connect(&aRotate, &QVariantAnimation::finished, this, &TCellRotation::aRotateFinish);
+}
+
+void TCellRotation::Start(QPointF cellCentre, std::uint8_t code, TActionType direction, int stepsPerSpin,
+                          const QPixmap& background)
+{
+    const qreal angle = 60.0 * stepsPerSpin;
+    if (direction == ActionTurnLeft) {
+        // Played backwards from 0 to -60: counterclockwise on screen.
+        aRotate.setStartValue(-angle);
+        aRotate.setEndValue(0.0);
+        aRotate.setDirection(QAbstractAnimation::Backward);
+    } else {
+        aRotate.setStartValue(0.0);
+        aRotate.setEndValue(angle);
+        aRotate.setDirection(QAbstractAnimation::Forward);
+    }
+    FRunning = true;
+    FStepN = FirstStep;
+    rCellRotate->Place(cellCentre);
+    rCellRotate->SetBackground(background);
+    rCellRotate->SetRotationAngle(0);
+    rCellRotate->SetDoors(code);
+    rCellRotate->SetStepN(FStepN);
+    rCellRotate->show();
+    rCellRotate->raise();
+    tRotate.start();
+}
+
+void TCellRotation::tRotateTimer()
+{
+    if (!FRunning)
+        return;
+    ++FStepN;
+    if (FStepN == LastStep) {
+        tRotate.stop();
+        FRunning = false;
+        rCellRotate->hide();
+        if (OnFinished)
+            OnFinished();
+    } else if (FStepN == SpinStep) {
+        tRotate.stop();
+        rCellRotate->SetStepN(FStepN);
+        Spin();
+    } else {
+        rCellRotate->SetStepN(FStepN);
+    }
+}
+
+void TCellRotation::Spin()
+{
+    aRotate.stop();
+    aRotate.start();
+}
+
+void TCellRotation::aRotateFinish()
+{
+    if (!FRunning)
+        return;
+    rCellRotate->SetRotationAngle(0);
+    // In pellet mode, a button still held at the end of a spin makes another spin follow.
+    if (OnSpinEnd && OnSpinEnd()) {
+        Spin();
+        return;
+    }
+    tRotate.start();
+}

@@ -1,0 +1,49 @@
+// An animated cell rotation: tRotate draws the walls in, aRotate spins them, tRotate draws them out.
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <cstdint>
+#include <functional>
+
+#include "Records.h"
+#include "RotationOverlay.h"
+
+class TCellRotation : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int RotateInterval = 30; // ms between phases
+    static constexpr int SpinDuration = 400;  // ms of one spin
+    static constexpr int FirstStep = 2, SpinStep = 5, LastStep = 10;
+
+    TCellRotation(TRotationOverlay* overlay, QObject* parent);
+
+    // Shows the walls of code on a cell centre over a copy of the board beneath, and starts the
+    // phases. A spin turns the walls 60 x stepsPerSpin degrees, counterclockwise for a left turn.
+    void Start(QPointF cellCentre, std::uint8_t code, TActionType direction, int stepsPerSpin,
+               const QPixmap& background);
+
+    void tRotateTimer();   // one phase
+    void aRotateFinish();  // the end of one spin
+
+    bool Running() const { return FRunning; }
+    int StepN() const { return FStepN; }
+
+    TRotationOverlay* const rCellRotate;
+    QTimer tRotate;
+    QVariantAnimation aRotate;
+
+    // At the end of each spin, once the angle is back to 0: returns true to spin once more. The
+    // caller turns the overlay's code (SetDoors) to what the spin made of it.
+    std::function<bool()> OnSpinEnd;
+    // After the last phase, once the overlay is hidden.
+    std::function<void()> OnFinished;
+
+private:
+    void Spin();
+
+    bool FRunning = false;
+    int FStepN = FirstStep;
+};

@@ -1,0 +1,66 @@
+// Frames of the pawn's glide.
+#include "PawnGlide.h"
+
+#include <QRectF>
+#include <cmath>
+
+#include "ImageList.h"
+
+namespace {
+// The pawn pictures are taken once per side at their design size and stretched to each frame.
+constexpr QSize PawnPictureSize{72, 72};
+}
+
+TPawnGlide::TPawnGlide(QWidget* board)
+    : QObject(board)
+    , rPawnMove(new TPictureBox(board))
+{
+    tMove.setInterval(MoveInterval);
+    connect(&tMove, &QTimer::timeout, this, &TPawnGlide::tMoveTimer);
+}
+
+float TPawnGlide::FrameSize(int k, float pawnSize)
+{
+    const float size = pawnSize / 10 * static_cast<float>(k);
+    return k < 5 ? pawnSize - size : size;
+}
+
+void TPawnGlide::Start(int pawn, int side, QPointF from, QPointF to, float pawnSize)
+{
+    if (FPictureSide != side) {
+        // Consecutive glides of one side keep the picture they have.
+        FPictureSide = side;
+        rPawnMove->SetPicture(TImageList::Instance().Picture(side == 1 ? ImgPionB : ImgPionV, PawnPictureSize));
+    }
+    FStartPos = from;
+    FStep = (to - from) / FrameCount;
+    FStepN = 0;
+    FPawnSize = pawnSize;
+    FPawn = pawn;
+    tMove.start();
+}
+
+void TPawnGlide::tMoveTimer()
+{
+    if (!Running())
+        return;
+    if (FStepN == FrameCount) {
+        tMove.stop();
+        FPawn = 0;
+        rPawnMove->hide();
+        if (OnFinished)
+            OnFinished();
+        return;
+    }
+    const int k = ++FStepN;
+    const float size = FrameSize(k, FPawnSize);
+    const QPointF centre = FStartPos + FStep * k;
+    const QRectF bounds(centre.x() - size / 2, centre.y() - size / 2, size, size);
+    rPawnMove->setGeometry(static_cast<int>(std::lround(bounds.left())), static_cast<int>(std::lround(bounds.top())),
+                           static_cast<int>(std::lround(bounds.width())),
+                           static_cast<int>(std::lround(bounds.height())));
+    if (k == 1) {
+        rPawnMove->show();
+        rPawnMove->raise();
+    }
+}

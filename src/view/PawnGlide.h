@@ -1,0 +1,44 @@
+// The glide of a moving pawn: rPawnMove crosses from cell to cell in ten frames driven by tMove,
+// shrinking to half size half-way and growing back.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QTimer>
+#include <functional>
+
+#include "PictureBox.h"
+
+class TPawnGlide : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int FrameCount = 10;
+    static constexpr int MoveInterval = 40; // ms
+
+    explicit TPawnGlide(QWidget* board);
+
+    // Starts the glide of pawn from one cell centre to another; the picture is the side's pawn.
+    void Start(int pawn, int side, QPointF from, QPointF to, float pawnSize);
+    // One frame; the tick after the tenth ends the glide.
+    void tMoveTimer();
+
+    bool Running() const { return FPawn != 0; }
+    int PawnInFlight() const { return FPawn; }     // tMove's Tag
+    int PictureSide() const { return FPictureSide; } // rPawnMove's Tag: the side whose picture it holds
+    int StepN() const { return FStepN; }
+    // The side of the gliding picture at frame k (1..10): 0.9, 0.8 ... 0.5 ... 1.0 of the pawn's size.
+    static float FrameSize(int k, float pawnSize);
+
+    TPictureBox* const rPawnMove;
+    QTimer tMove;
+
+    // Called once the picture is hidden at the end of the glide.
+    std::function<void()> OnFinished;
+
+private:
+    int FPawn = 0;
+    int FPictureSide = 0;
+    int FStepN = 0;
+    float FPawnSize = 0;
+    QPointF FStartPos, FStep;
+};
