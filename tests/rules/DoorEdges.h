@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 
 #include "Cell.h"
 #include "DoorGrid.h"
@@ -68,4 +69,21 @@ inline int DoorCount(const TDoors& doors, TPoint c)
     for (TPoint d : NeighbourSteps)
         n += DoorOpen(doors, c, d) ? 1 : 0;
     return n;
+}
+
+// A grid of random doors between board cells, none off the board: positions for tests.
+inline TDoors RandomBoardDoors(std::mt19937& generator)
+{
+    TDoors doors;
+    for (int y = 0; y < BoardDimension; ++y)
+        for (int x = 0; x < BoardDimension; ++x) {
+            const TPoint c{x, y};
+            if (!IsBoardCell(c))
+                continue;
+            doors[c] = static_cast<std::uint8_t>(generator() % 8);
+            for (TPoint d : {TPoint{0, 1}, TPoint{-1, 1}, TPoint{-1, 0}})
+                if (!IsBoardCell(Plus(c, d)))
+                    SetDoor(doors, c, d, false);
+        }
+    return doors;
 }

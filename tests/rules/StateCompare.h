@@ -48,6 +48,14 @@ inline std::string CandidatesText(const TActionRegionList& list)
     return text + "]";
 }
 
+// Readable values in test failures.
+inline void PrintTo(const TPoint& c, std::ostream* out) { *out << CellText(c); }
+inline void PrintTo(const TAction& a, std::ostream* out) { *out << ActionText(a); }
+inline void PrintTo(const TCellActionRegion& e, std::ostream* out)
+{
+    *out << CellText(e.CellCoord) << (e.TurnLeft ? " turn" : "") << (e.Move ? " move" : "");
+}
+
 inline std::vector<std::string> StateDifferences(const TGameState& want, const TGameState& got,
                                                  TPelletCompare pellets = TPelletCompare::ByIndex)
 {

@@ -136,6 +136,27 @@ public:
         return {};
     }
 
+    // A position set by hand: side to play with `remaining` actions in a fresh turn and no pawn selected,
+    // the other side waiting at 0, the controls as the rules leave them.
+    void GiveHand(int side, int remaining = 3)
+    {
+        TGameState& s = Edit();
+        const int other = OtherSide(side);
+        s.GameMode = side;
+        s.Players[side].RemainingActions = remaining;
+        s.Players[side].Actions.clear();
+        s.Players[other].RemainingActions = 0;
+        s.CurPawn = 0;
+        s.ActionRegionList.clear();
+        s.CounterText[side] = std::to_string(remaining);
+        s.CounterText[other].clear();
+        s.YStripHand[side] = true;
+        s.YStripHand[other] = false;
+        s.UndoEnabled = false;
+        for (int i = 1; i <= PowerPelletCount; ++i)
+            s.ORPellets[i].Clickable = false;
+    }
+
     void Undo()
     {
         Game.btnUndoClick();
