@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
+#include <memory>
 
 class QPainter;
 
@@ -40,8 +41,11 @@ enum TExtraImage {
 class TImageList {
 public:
     static TImageList& Instance();
+    ~TImageList();
 
     // Entry index at exactly size pixels (device-independent), cached per (index, size).
+    // The reference stays valid until the next request or ClearCache; keep a copy (cheap,
+    // implicitly shared) to hold a picture longer. An empty size or unknown index gives a null pixmap.
     const QPixmap& Picture(int index, QSize size);
     const QPixmap& Extra(TExtraImage image, QSize size);
     // Draws entry index fitted into rect at an opacity, through the per-size cache.
@@ -49,4 +53,11 @@ public:
 
     // Forgets every cached picture (for measurements).
     void ClearCache();
+    // How many pictures have been rendered since start (for measurements and tests).
+    int RenderCount() const;
+
+private:
+    TImageList();
+    struct TCache;
+    std::unique_ptr<TCache> Cache;
 };

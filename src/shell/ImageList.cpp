@@ -1,0 +1,189 @@
+// Hands out the game's pictures: each (picture, pixel size) is rendered once and then kept.
+#include "ImageList.h"
+
+#include <QHashFunctions>
+#include <QPainter>
+#include <cmath>
+#include <unordered_map>
+
+#include "ArtworkShapes.h"
+#include "ArtworkSvg.h"
+#include "BoardPicture.h"
+
+namespace {
+
+using ArtworkSvg::TSvgPicture;
+
+constexpr int ExtraBase = 100;               // cache ids of the extra pictures follow the list's
+constexpr int MaxSide = 8192;                // larger requests are refused rather than allocated
+constexpr qint64 CacheBudget = 160LL << 20;  // bytes kept before the least recently used go
+
+const QColor BluePawn{58, 110, 225};
+const QColor GreenPawn{46, 165, 92};
+const QColor YellowPellet{250, 200, 20};
+const QColor OrangePellet{245, 130, 20};
+const QColor RedPellet{215, 35, 35};
+
+QImage Mirrored(const QImage& image)
+{
+    return image.mirrored(true, false);
+}
+
+QImage RenderEntry(int index, QSize size)
+{
+    switch (index) {
+    case ImgBoard: return BoardPicture::Render(size);
+    case ImgPionB: return ArtworkShapes::Pawn(size, BluePawn);
+    case ImgPionV: return ArtworkShapes::Pawn(size, GreenPawn);
+    case ImgDoor: return ArtworkShapes::DoorPatch(size);
+    case ImgTurnL: return ArtworkSvg::Render(TSvgPicture::TurnArrow, size);
+    case ImgTurnR: return Mirrored(ArtworkSvg::Render(TSvgPicture::TurnArrow, size));
+    case ImgMove: return ArtworkSvg::Render(TSvgPicture::MoveRing, size);
+    case ImgWallLeft: return ArtworkShapes::WallBar(size, true);
+    case ImgWallCenter: return ArtworkShapes::WallBar(size, false);
+    case ImgWallRight: return Mirrored(ArtworkShapes::WallBar(size, true));
+    case ImgPelletY: return ArtworkShapes::Pellet(size, YellowPellet);
+    case ImgPelletO: return ArtworkShapes::Pellet(size, OrangePellet);
+    case ImgPelletR: return ArtworkShapes::Pellet(size, RedPellet);
+    default: return {};
+    }
+}
+
+QImage RenderExtra(int image, QSize size)
+{
+    switch (image) {
+    case ImgDie: return ArtworkSvg::Render(TSvgPicture::Die, size);
+    case ImgUndoArrow: return ArtworkSvg::Render(TSvgPicture::UndoArrow, size);
+    case ImgCellWithPawn: return ArtworkSvg::Render(TSvgPicture::CellWithPawn, size);
+    case ImgMsgFlag: return ArtworkSvg::Render(TSvgPicture::MessageFlag, size);
+    case ImgMsgWarning: return ArtworkSvg::Render(TSvgPicture::MessageWarning, size);
+    case ImgMsgError: return ArtworkSvg::Render(TSvgPicture::MessageError, size);
+    case ImgMsgQuestion: return ArtworkSvg::Render(TSvgPicture::MessageQuestion, size);
+    default: return {};
+    }
+}
+
+QImage RenderById(int id, QSize size)
+{
+    return id < ExtraBase ? RenderEntry(id, size) : RenderExtra(id - ExtraBase, size);
+}
+
+struct TKey {
+    int Id = 0, Width = 0, Height = 0;
+    friend bool operator==(const TKey&, const TKey&) = default;
+};
+
+struct TKeyHash {
+    std::size_t operator()(const TKey& key) const noexcept { return qHashMulti(0, key.Id, key.Width, key.Height); }
+};
+
+qint64 ByteSize(const QPixmap& pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * 4;
+}
+
+} // namespace
+
+struct TImageList::TCache {
+    struct TSlot {
+        QPixmap Pixmap;
+        quint64 LastUse = 0;
+    };
+    // Node-based, so a returned reference survives later insertions.
+    std::unordered_map<TKey, TSlot, TKeyHash> Slots;
+    quint64 Clock = 0;
+    qint64 Bytes = 0;
+    int Renders = 0;
+    const QPixmap Null;
+
+    const QPixmap& Lookup(int id, QSize size)
+    {
+        if (size.isEmpty() || size.width() > MaxSide || size.height() > MaxSide)
+            return Null;
+        const TKey key{id, size.width(), size.height()};
+        if (auto found = Slots.find(key); found != Slots.end()) {
+            found->second.LastUse = ++Clock;
+            return found->second.Pixmap;
+        }
+        QPixmap pixmap = QPixmap::fromImage(RenderById(id, size));
+        ++Renders;
+        if (pixmap.isNull())
+            return Null;
+        MakeRoom(ByteSize(pixmap));
+        Bytes += ByteSize(pixmap);
+        return Slots.emplace(key, TSlot{std::move(pixmap), ++Clock}).first->second.Pixmap;
+    }
+
+    // Window resizing asks for ever new sizes: drop the least recently used until needed fits.
+    void MakeRoom(qint64 needed)
+    {
+        while (!Slots.empty() && Bytes + needed > CacheBudget) {
+            auto oldest = Slots.begin();
+            for (auto slot = Slots.begin(); slot != Slots.end(); ++slot)
+                if (slot->second.LastUse < oldest->second.LastUse)
+                    oldest = slot;
+            Bytes -= ByteSize(oldest->second.Pixmap);
+            Slots.erase(oldest);
+        }
+    }
+};
+
+TImageList::TImageList()
+    : Cache(std::make_unique<TCache>())
+{
+    // The artwork lives in a static library: make sure its resources are linked in and registered.
+    Q_INIT_RESOURCE(torvella);
+}
+
+TImageList::~TImageList() = default;
+
+TImageList& TImageList::Instance()
+{
+    static TImageList list;
+    return list;
+}
+
+const QPixmap& TImageList::Picture(int index, QSize size)
+{
+    if (index < 0 || index >= ImageCount)
+        return Cache->Null;
+    return Cache->Lookup(index, size);
+}
+
+const QPixmap& TImageList::Extra(TExtraImage image, QSize size)
+{
+    return Cache->Lookup(ExtraBase + image, size);
+}
+
+void TImageList::Draw(QPainter& painter, int index, const QRectF& rect, qreal opacity)
+{
+    if (rect.isEmpty() || opacity <= 0)
+        return;
+    // Render at the size the rectangle covers on the device, so the picture stays crisp when scaled.
+    // The device transform already holds the device's pixel ratio.
+    const QTransform transform = painter.deviceTransform();
+    const qreal scaleX = std::hypot(transform.m11(), transform.m12());
+    const qreal scaleY = std::hypot(transform.m21(), transform.m22());
+    const QSize pixels(qMax(1, qRound(rect.width() * scaleX)), qMax(1, qRound(rect.height() * scaleY)));
+    const QPixmap& pixmap = Picture(index, pixels);
+    if (pixmap.isNull())
+        return;
+    const qreal oldOpacity = painter.opacity();
+    const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(oldOpacity * opacity);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect, pixmap, QRectF(pixmap.rect()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
+    painter.setOpacity(oldOpacity);
+}
+
+void TImageList::ClearCache()
+{
+    Cache->Slots.clear();
+    Cache->Bytes = 0;
+}
+
+int TImageList::RenderCount() const
+{
+    return Cache->Renders;
+}
