@@ -90,12 +90,13 @@ inline bool ExpectedMustSwitch(const TGameState& s)
     return s.CurPawn != 0 && s.Players[s.GameMode].RemainingActions <= 1 && OnlyPawnOfTurn(s) != 0;
 }
 
-// The pawns a pointer may offer: none in pellet mode or when the switch is forced, never the current one;
-// the side with actions left, else the other side; any pawn on a fresh board.
+// The pawns hit-tested under the pointer: none in pellet mode, never the current one; the side with
+// actions left, else the other side; any pawn on a fresh board. When the switch is forced, pointing at
+// the first pawn still offers nothing (the press is refused).
 inline std::vector<int> ExpectedOfferedPawns(const TGameState& s)
 {
     std::vector<int> pawns;
-    if (s.PelletInUse != 0 || s.GameMode == ModeNoGame || ExpectedMustSwitch(s))
+    if (s.PelletInUse != 0 || s.GameMode == ModeNoGame)
         return pawns;
     int first = 1, last = 4;
     if (s.GameMode == ModeBlue || s.GameMode == ModeGreen) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     int ShowMsg(const std::string& text, TMsgType kind) override
     {
         Shown.push_back({text, kind});
+        if (OnShow)
+            OnShow();
         if (!Answers.empty()) {
             const int answer = Answers.front();
             Answers.pop_front();
@@ -39,6 +42,7 @@ public:
     }
 
     std::vector<TShownMessage> Shown;
+    std::function<void()> OnShow; // runs while the message is up, to see the game as the player does
     std::deque<int> Answers;
     int QuestionAnswer = mrYes;
 };
@@ -58,7 +62,8 @@ inline std::string WinText(int side)
 //        down for three steps of a power pellet
 //   p1..p8 click a power pellet   y1 / y2 click Blue's / Green's yellow strip   u  undo
 //   a1 / a0 animations on / off
-// A hover that the rules do not offer stops the script with an error naming the token.
+//   t  some action of the current pawn: a left turn of its first turnable candidate, else the first move
+// A press that the rules refuse (it changes nothing) stops the script with an error naming the token.
 class TTestGame {
 public:
     explicit TTestGame(unsigned seed = 1, bool animations = false) : Generator(seed), Game(Generator, Messages)
@@ -104,12 +109,14 @@ public:
         Finish();
     }
 
+    // Points at the pawn and presses; the error says the press was refused (it changed nothing).
     std::string Select(int pawn)
     {
         Game.PointPawn(pawn);
-        if (S().PendingAction.Action != ActionSelectPawn || S().PendingAction.Pawn != pawn)
-            return "pawn " + std::to_string(pawn) + " is not offered";
+        const TGameState pointed = S();
         Game.FormMouseDown();
+        if (S() == pointed)
+            return "pawn " + std::to_string(pawn) + " may not be selected";
         Finish();
         return {};
     }
@@ -118,9 +125,10 @@ public:
     std::string Act(TActionType kind, TPoint cell, int holdSteps = 1)
     {
         Game.PointZone(cell, kind);
-        if (S().PendingAction.Action != kind || S().PendingAction.CellCoord != cell)
-            return "action " + std::to_string(int(kind)) + " on " + CellText(cell) + " is not offered";
+        const TGameState pointed = S();
         Game.FormMouseDown();
+        if (S() == pointed)
+            return "action " + std::to_string(int(kind)) + " on " + CellText(cell) + " is not allowed";
         for (int step = 1; step < holdSteps; ++step) {
             if (S().Animating && S().Animation.Kind == TAnimationKind::Rotation) {
                 if (!Game.aRotateFinish(true))
@@ -203,6 +211,13 @@ private:
         case 'a':
             Game.SetAnimations(rest == "1");
             return {};
+        case 't':
+            for (const TCellActionRegion& e : S().ActionRegionList)
+                if (e.TurnLeft)
+                    return Act(ActionTurnLeft, e.CellCoord);
+            if (!S().ActionRegionList.empty())
+                return Act(ActionMove, S().ActionRegionList[0].CellCoord);
+            return "the current pawn has no candidate";
         case 'm':
         case 'l':
         case 'r': {
