@@ -10,7 +10,11 @@ TCellRotation::TCellRotation(TRotationOverlay* overlay, QObject* parent)
     aRotate.setDuration(SpinDuration);
     aRotate.setEasingCurve(QEasingCurve::Linear);
     connect(&aRotate, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { rCellRotate->SetRotationAngle(value.toReal()); });
+            [this](const QVariant& value) {
+                // Setting the end values also reports a value: only a running spin turns the walls.
+                if (aRotate.state() == QAbstractAnimation::Running)
+                    rCellRotate->SetRotationAngle(value.toReal());
+            });
     connect(&aRotate, &QVariantAnimation::finished, this, &TCellRotation::aRotateFinish);
 }
 
