@@ -2,7 +2,7 @@
 #include "ArtworkShapes.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QLineF>
 #include <QPolygonF>
 #include <QRadialGradient>
 
@@ -48,10 +48,15 @@ QImage BlankImage(QSize size)
     return image;
 }
 
-void PaintWallStroke(QPainter& painter, const QPainterPath& path, double width)
+void PaintWallStroke(QPainter& painter, const std::vector<QLineF>& walls, double width)
 {
-    painter.strokePath(path, QPen(ArtworkPalette::WallEdge, width, Qt::SolidLine, Qt::RoundCap));
-    painter.strokePath(path, QPen(ArtworkPalette::WallCore, width * 0.45, Qt::SolidLine, Qt::RoundCap));
+    // Line by line: far quicker than one long path for the board's hundreds of walls.
+    painter.setPen(QPen(ArtworkPalette::WallEdge, width, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& wall : walls)
+        painter.drawLine(wall);
+    painter.setPen(QPen(ArtworkPalette::WallCore, width * 0.45, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& wall : walls)
+        painter.drawLine(wall);
 }
 
 QImage Pawn(QSize size, const QColor& body)
@@ -98,17 +103,10 @@ QImage WallBar(QSize size, bool rising)
     // As thick as the board's walls are for the overlay rectangles these pictures are drawn into.
     const double thickness = rising ? w * 0.23 : h * 0.5;
     const double inset = thickness * 0.6;
-    QPainterPath bar;
-    if (rising) {
-        bar.moveTo(inset, h - inset);
-        bar.lineTo(w - inset, inset);
-    } else {
-        bar.moveTo(inset, h / 2);
-        bar.lineTo(w - inset, h / 2);
-    }
+    const QLineF bar = rising ? QLineF(inset, h - inset, w - inset, inset) : QLineF(inset, h / 2, w - inset, h / 2);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintWallStroke(painter, bar, thickness);
+    PaintWallStroke(painter, {bar}, thickness);
     return image;
 }
 

@@ -4,16 +4,17 @@
 #include <QColor>
 #include <QImage>
 #include <QSize>
+#include <vector>
 
 class QPainter;
-class QPainterPath;
+class QLineF;
 
 namespace ArtworkShapes {
 // A transparent picture of size, ready to paint on.
 QImage BlankImage(QSize size);
 
 // Strokes a wall line the way every wall of the game looks: a dark body and a lighter core.
-void PaintWallStroke(QPainter& painter, const QPainterPath& path, double width);
+void PaintWallStroke(QPainter& painter, const std::vector<QLineF>& walls, double width);
 
 QImage Pawn(QSize size, const QColor& body);
 QImage Pellet(QSize size, const QColor& body);

@@ -2,7 +2,8 @@
 #include "BoardPicture.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QLineF>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
@@ -45,8 +46,10 @@ struct TEdge {
     int Cells = 0;
 };
 
+// Kept as separate small shapes: stroking one path of hundreds of segments is many times slower.
 struct TBoardShapes {
-    QPainterPath Cells, Walls, Rim;
+    std::vector<QPolygonF> Cells;
+    std::vector<QLineF> Walls, Rim;
     std::vector<QPointF> Corners;
 };
 
@@ -54,7 +57,6 @@ struct TBoardShapes {
 TBoardShapes CollectShapes()
 {
     TBoardShapes shapes;
-    shapes.Cells.setFillRule(Qt::WindingFill);
     std::map<std::pair<long long, long long>, TEdge> edges;
     std::map<std::pair<long long, long long>, QPointF> corners;
     for (int y = 0; y < 10; ++y)
@@ -72,14 +74,10 @@ TBoardShapes CollectShapes()
                 edge.To = b;
                 ++edge.Cells;
             }
-            shapes.Cells.addPolygon(hexagon);
-            shapes.Cells.closeSubpath();
+            shapes.Cells.push_back(hexagon);
         }
-    for (const auto& [key, edge] : edges) {
-        QPainterPath& path = edge.Cells > 1 ? shapes.Walls : shapes.Rim;
-        path.moveTo(edge.From);
-        path.lineTo(edge.To);
-    }
+    for (const auto& [key, edge] : edges)
+        (edge.Cells > 1 ? shapes.Walls : shapes.Rim).emplace_back(edge.From, edge.To);
     for (const auto& [key, corner] : corners)
         shapes.Corners.push_back(corner);
     return shapes;
@@ -118,9 +116,14 @@ QImage Render(QSize size)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size.width() / Width, size.height() / Height);
 
-    painter.fillPath(shapes.Cells, ArtworkPalette::CellBeige);
+    // Each cell's own seams are hidden by the walls drawn over every edge.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ArtworkPalette::CellBeige);
+    for (const QPolygonF& cell : shapes.Cells)
+        painter.drawPolygon(cell);
     ArtworkShapes::PaintWallStroke(painter, shapes.Walls, WallWidth);
-    painter.strokePath(shapes.Rim, QPen(ArtworkPalette::Rim, RimWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(ArtworkPalette::Rim, RimWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLines(shapes.Rim.data(), int(shapes.Rim.size()));
     painter.setPen(Qt::NoPen);
     for (const QPointF& corner : shapes.Corners)
         PaintBall(painter, corner);
