@@ -58,6 +58,7 @@ private:
     // Turn flow.
     void EndOfMove();
     void ContinueTurn();
+    void SwitchToOtherPawn();
     void RecordAction(int n);
     void AddYPellets(int n);
     void SetCurPawn(int n);

@@ -95,14 +95,19 @@ void TTorvellaGame::ContinueTurn()
         return; // a power pellet's steps are recorded as one action when the use ends
     FState.PendingAction.Pawn = FState.CurPawn;
     RecordAction(+1);
-    if (MustSwitchPawn()) {
-        SetCurPawn(PartnerOf(FState.CurPawn));
+    if (MustSwitchPawn())
+        SwitchToOtherPawn();
+    else
         ComputeActions();
-        if (FState.ActionRegionList.empty())
-            FMessages.ShowMsg(GameTexts::NoActionMustUndo, mtWarning);
-    } else {
-        ComputeActions();
-    }
+}
+
+// The side's last action must be made by the pawn that has not acted yet.
+void TTorvellaGame::SwitchToOtherPawn()
+{
+    SetCurPawn(PartnerOf(FState.CurPawn));
+    ComputeActions();
+    if (FState.ActionRegionList.empty())
+        FMessages.ShowMsg(GameTexts::NoActionMustUndo, mtWarning);
 }
 
 void TTorvellaGame::RecordAction(int n)

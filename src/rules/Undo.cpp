@@ -1,4 +1,6 @@
 // Taking back the last record of the side with the hand, by replaying the opposite action.
+#include <algorithm>
+
 #include "Game.h"
 
 void TTorvellaGame::btnUndoClick()
@@ -42,5 +44,13 @@ void TTorvellaGame::btnUndoClick()
         return;
     }
     RecordAction(-1);
-    ComputeActions();
+    // Taking back a yellow pellet can bring the count back to one while the current pawn made every
+    // action of the turn: as after an action, the other pawn must make the last one.
+    const TActionList& actions = FState.Players[side].Actions;
+    const auto acted = std::find_if(actions.begin(), actions.end(),
+                                    [](const TAction& a) { return a.Action != ActionYPellet; });
+    if (MustSwitchPawn() && acted != actions.end() && acted->Pawn == FState.CurPawn)
+        SwitchToOtherPawn();
+    else
+        ComputeActions();
 }
