@@ -46,8 +46,16 @@ void TTorvellaGame::PointPawn(int pawn)
 
 void TTorvellaGame::PointZone(TPoint cell, TActionType action)
 {
-    if (ActionInProgress() || (action != ActionTurnLeft && action != ActionTurnRight && action != ActionMove))
+    if (ActionInProgress())
         return;
+    // Only a zone that a candidate offers names an action. Anything else offers nothing and leaves
+    // the pending cell alone: a power pellet's use records that cell when it ends.
+    const TCellActionRegion* candidate = FindCandidate(cell);
+    const bool turn = action == ActionTurnLeft || action == ActionTurnRight;
+    if (candidate == nullptr || !(turn ? candidate->TurnLeft : action == ActionMove && candidate->Move)) {
+        FState.PendingAction.Action = ActionNone;
+        return;
+    }
     FState.PendingAction.CellCoord = cell;
     FState.PendingAction.Action = action;
 }

@@ -70,7 +70,8 @@ inline void CheckFreshBoard(const TGameState& s, std::vector<std::string>& out)
 }
 
 // budget: the turn's starting number of actions when the caller knows it, else 0 (3 or 4 accepted).
-inline void CheckTurn(const TTorvellaGame& game, int budget, std::vector<std::string>& out)
+// undoMayBeOff: a power pellet use was cancelled since the last record, which leaves undo disabled.
+inline void CheckTurn(const TTorvellaGame& game, int budget, bool undoMayBeOff, std::vector<std::string>& out)
 {
     const TGameState& s = game.State();
     const int side = s.GameMode, other = OtherSide(side);
@@ -136,7 +137,7 @@ inline void CheckTurn(const TTorvellaGame& game, int budget, std::vector<std::st
     }
     if (!idle)
         return;
-    if (s.UndoEnabled != !me.Actions.empty())
+    if (s.UndoEnabled ? me.Actions.empty() : !me.Actions.empty() && !undoMayBeOff)
         out.push_back("undo enabled is " + std::to_string(s.UndoEnabled) + " with " +
                       std::to_string(me.Actions.size()) + " records");
     if (me.RemainingActions == 0 && s.CurPawn != 0)
@@ -157,7 +158,7 @@ inline void CheckTurn(const TTorvellaGame& game, int budget, std::vector<std::st
 } // namespace invariants
 
 // Everything that must hold between two commands; empty when all is well.
-inline std::vector<std::string> InvariantViolations(const TTorvellaGame& game, int budget = 0)
+inline std::vector<std::string> InvariantViolations(const TTorvellaGame& game, int budget = 0, bool undoMayBeOff = false)
 {
     using namespace invariants;
     std::vector<std::string> out;
@@ -166,8 +167,11 @@ inline std::vector<std::string> InvariantViolations(const TTorvellaGame& game, i
     CheckPieces(s, out);
     if (s.ActionRegionList.size() > 6)
         out.push_back("more than six candidates");
+    // A red pellet's one candidate is the cell of the pawn itself; during a glide the list is the one
+    // from before the move, rebuilt when it ends.
+    const bool red = s.PelletInUse != 0 && KindOfPowerPellet(s.PelletInUse) == PelletRed;
     for (const TCellActionRegion& e : s.ActionRegionList)
-        if ((!e.TurnLeft && !e.Move) || PawnOn(s, e.CellCoord) != 0)
+        if ((!e.TurnLeft && !e.Move) || (!red && !s.Animating && PawnOn(s, e.CellCoord) != 0))
             out.push_back("candidate " + CellText(e.CellCoord) + " offers nothing or holds a pawn");
     if (s.Animating && s.Animation.Kind == TAnimationKind::None)
         out.push_back("an animation runs without a request");
@@ -195,7 +199,7 @@ inline std::vector<std::string> InvariantViolations(const TTorvellaGame& game, i
         break;
     case ModeBlue:
     case ModeGreen:
-        CheckTurn(game, budget, out);
+        CheckTurn(game, budget, undoMayBeOff, out);
         break;
     default:
         out.push_back("GameMode " + std::to_string(s.GameMode));
