@@ -123,6 +123,19 @@ TEST_F(Pellets, ArmingAndTheFirstStepNarrowTheCandidates)
     EXPECT_TRUE(s.UndoEnabled);
 }
 
+// Pointing at a cell that is no candidate between two steps names no action and does not change the
+// cell that the use records (found by random play).
+TEST_F(Pellets, PointingElsewhereDoesNotRetargetTheUse)
+{
+    Build(false);
+    ASSERT_EQ(game.Run("p1 r5,4*2"), "");
+    game.Game.PointZone({8, 2}, ActionTurnRight);
+    EXPECT_EQ(game.S().PendingAction.Action, ActionNone);
+    EXPECT_EQ(game.S().PendingAction.CellCoord, Cell);
+    ASSERT_EQ(game.Run("p1"), "");
+    EXPECT_EQ(game.S().Players[1].Actions, (TActionList{{ActionTurnRight, Cell, 1, 2}}));
+}
+
 // Holding the button: each spin's end (animations on) or each 500 ms tick (off) makes one more step,
 // and the release ends the step without recording anything until the pellet is clicked.
 TEST_F(Pellets, HoldingRepeatsStepsWithAndWithoutAnimations)
