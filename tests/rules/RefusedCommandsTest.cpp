@@ -21,6 +21,8 @@ void StartMoveToOneOne(TTestGame& g)
     g.Game.SetAnimations(true);
     g.Game.PointZone({1, 1}, ActionMove);
     g.Game.FormMouseDown();
+    if (!g.S().Animating)
+        ADD_FAILURE() << "the move into (1,1) did not start";
 }
 
 void StartTurnOfOneOne(TTestGame& g)
@@ -28,6 +30,8 @@ void StartTurnOfOneOne(TTestGame& g)
     g.Game.SetAnimations(true);
     g.Game.PointZone({1, 1}, ActionTurnLeft);
     g.Game.FormMouseDown();
+    if (!g.S().Animating)
+        ADD_FAILURE() << "the turn of (1,1) did not start";
 }
 
 void GiveBothSidesAYellowPellet(TTestGame& g)
@@ -53,9 +57,6 @@ TEST_P(Refused, LeavesTheWholeStateUnchanged)
     ASSERT_EQ(game.Run(c.Script), "") << c.What;
     if (c.Prepare)
         c.Prepare(game);
-    if (std::string(c.What).find("glide") != std::string::npos) {
-        ASSERT_TRUE(game.S().Animating) << c.What;
-    }
     const TGameState before = game.S();
     const TGenerator generator = game.Generator;
     game.Messages.Shown.clear();
@@ -132,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      [](TTestGame& g) { g.Game.rPelletClick(1); }},
         TRefusedCase{"another pellet in pellet mode", "n s1 p1", {}, [](TTestGame& g) { g.Game.rPelletClick(2); }},
+        TRefusedCase{"the pellet in use while its step still turns", "n s1 p1", StartTurnOfOneOne,
+                     [](TTestGame& g) { g.Game.rPelletClick(1); }},
         TRefusedCase{"pellets before any game", "", {},
                      [](TTestGame& g) {
                          for (int i = 1; i <= PowerPelletCount; ++i)
