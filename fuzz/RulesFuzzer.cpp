@@ -1,5 +1,6 @@
 // The rules fuzzer: its input is a generator seed and a sequence of player commands, applied through
 // the game's commands with every rule checked after each one; a broken rule aborts with its story.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
