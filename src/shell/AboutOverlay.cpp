@@ -1,0 +1,127 @@
+// Builds the about overlay at its reference size and closes it on any click but the link's.
+#include "AboutOverlay.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ArtworkBox.h"
+#include "GameFonts.h"
+
+namespace {
+
+bool IsLeftClick(QMouseEvent* event, QWidget* widget)
+{
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+// Panels, picture and texts take no clicks themselves: a press on them falls through to the background.
+QLabel* AddLabel(TScaledLayout& layout, QWidget* parent, const char* name, const QString& text, const QRectF& bounds,
+                 const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    layout.Place(label, bounds, font);
+    return label;
+}
+
+} // namespace
+
+void TClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    FPressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = FPressed && IsLeftClick(event, this);
+    FPressed = false;
+    if (click)
+        emit Clicked();
+}
+
+TAboutBackground::TAboutBackground(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("rBackAbout");
+}
+
+void TAboutBackground::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(Fill));
+}
+
+void TAboutBackground::mousePressEvent(QMouseEvent* event)
+{
+    FPressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TAboutBackground::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The release may come from a panel or a text above: map it into the background.
+    const bool click = FPressed && event->button() == Qt::LeftButton;
+    FPressed = false;
+    if (click)
+        emit Clicked();
+}
+
+TAboutOverlay::TAboutOverlay(QWidget* parent)
+    : TScaledLayout(parent, QSizeF(700, 480))
+    , OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); })
+{
+    setObjectName("slAbout");
+    rBackAbout = new TAboutBackground(this);
+    Place(rBackAbout, QRectF(0, 0, 700, 480));
+
+    Panel2 = new QFrame(rBackAbout);
+    Panel2->setObjectName("Panel2");
+    Place(Panel2, QRectF((700 - 272) / 2.0, (480 - 200) / 2.0, 272, 200));
+    Panel1 = new QFrame(Panel2);
+    Panel1->setObjectName("Panel1");
+    Place(Panel1, QRectF(10, 8, 252, 124));
+
+    QFont title = GameFonts::Text(26, true);
+    title.setStyle(QFont::StyleOblique);
+    Label0 = AddLabel(*this, Panel1, "Label0", QStringLiteral("Torvella"), QRectF(8, 4, 236, 30), title);
+    Label0->setAlignment(Qt::AlignCenter);
+    Label0->setStyleSheet(QStringLiteral("color: #4169E1"));
+
+    Rectangle1 = new TArtworkBox(Panel1, ImgCellWithPawn);
+    Rectangle1->setObjectName("Rectangle1");
+    Place(Rectangle1, QRectF(8, 38, 80, 80));
+
+    lInfo = AddLabel(*this, Panel1, "lInfo", QString(), QRectF(96, 38, 148, 80), GameFonts::Text(12, true));
+    lInfo->setAlignment(Qt::AlignCenter);
+
+    Desc = AddLabel(*this, Panel2, "Desc",
+                    QString::fromUtf8("Ce jeu consiste à placer ses deux pions le premier sur les cases de départ "
+                                      "opposées."),
+                    QRectF(10, 132, 252, 50), GameFonts::Text(12));
+    Desc->setWordWrap(true);
+
+    lLink = new TClickLabel(QStringLiteral(TORVELLA_WEB_PAGE), Panel2);
+    lLink->setObjectName("lLink");
+    lLink->setCursor(Qt::PointingHandCursor);
+    lLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lLink->setStyleSheet(QStringLiteral("color: #4169E1"));
+    Place(lLink, QRectF(0, 174, 272, 22), GameFonts::Text(14));
+
+    connect(rBackAbout, &TAboutBackground::Clicked, this, &TAboutOverlay::rBackAboutClick);
+    connect(lLink, &TClickLabel::Clicked, this, &TAboutOverlay::lLinkClick);
+    hide();
+}
+
+void TAboutOverlay::rBackAboutClick()
+{
+    hide();
+}
+
+void TAboutOverlay::lLinkClick()
+{
+    if (OpenUrl)
+        OpenUrl(QUrl(lLink->text()));
+}

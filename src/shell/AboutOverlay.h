@@ -1,0 +1,67 @@
+// slAbout: the about overlay over the whole client area, with the game's name, picture, version
+// text, description and web page link. A click anywhere on it but the link closes it.
+#pragma once
+
+#include <QLabel>
+#include <QUrl>
+#include <functional>
+
+#include "ScaledLayout.h"
+
+class QFrame;
+class TArtworkBox;
+
+// lLink: a label that reports left clicks.
+class TClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void Clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool FPressed = false;
+};
+
+// rBackAbout: the translucent grey background; every click that is not on the link ends here.
+class TAboutBackground : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QRgb Fill = 0x60E0E0E0;
+    explicit TAboutBackground(QWidget* parent);
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool FPressed = false;
+};
+
+class TAboutOverlay : public TScaledLayout {
+    Q_OBJECT
+public:
+    explicit TAboutOverlay(QWidget* parent);
+
+    void rBackAboutClick();
+    void lLinkClick();
+
+    // How the link is opened; tests replace it so that no browser starts. The result is not checked.
+    std::function<void(const QUrl&)> OpenUrl;
+
+    TAboutBackground* rBackAbout;
+    QFrame* Panel2;
+    QFrame* Panel1;
+    QLabel* Label0;
+    TArtworkBox* Rectangle1;
+    QLabel* lInfo;
+    QLabel* Desc;
+    TClickLabel* lLink;
+};

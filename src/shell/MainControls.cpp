@@ -1,0 +1,96 @@
+// Builds the main window's controls at their reference places (700 x 480): the scaled layout with the
+// buttons, counters and title bar, the board with its strips, and the about overlay.
+#include <cmath>
+
+#include "GameFonts.h"
+#include "TorvellaMain.h"
+
+namespace {
+
+QLabel* CounterLabel(TScaledLayout& layout, const char* name, qreal left, const char* colour)
+{
+    auto* label = new QLabel(&layout);
+    label->setObjectName(name);
+    label->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
+    label->setFocusPolicy(Qt::NoFocus);
+    layout.Place(label, QRectF(left, 344, 20, 38), GameFonts::Text(24, true));
+    return label;
+}
+
+// A button with its picture at the left: "       Jouer" leaves room for it.
+QPushButton* PictureButton(TScaledLayout& layout, const char* name, const QString& text, qreal left,
+                           TExtraImage image, TArtworkBox*& picture, const char* pictureName)
+{
+    auto* button = new QPushButton(text, &layout);
+    button->setObjectName(name);
+    layout.Place(button, QRectF(left, 34, 72, 25), GameFonts::Text(12));
+    picture = new TArtworkBox(button, image);
+    picture->setObjectName(pictureName);
+    layout.Place(picture, QRectF(4, 2, 21, 21));
+    return button;
+}
+
+} // namespace
+
+void TTorvellaMain::CreateControls()
+{
+    // Three layers, later ones on top: the controls, the board with its strips, the about overlay.
+    slResize = new TScaledLayout(FClient, QSizeF(700, 480));
+    slResize->setObjectName("slResize");
+    lNbActionsB = CounterLabel(*slResize, "lNbActionsB", 80, "#6495ED");
+    lNbActionsG = CounterLabel(*slResize, "lNbActionsG", 608, "#3CB371");
+
+    cbAnimation = new QCheckBox(QStringLiteral("Avec animations"), slResize);
+    cbAnimation->setObjectName("cbAnimation");
+    cbAnimation->setChecked(true);
+    slResize->Place(cbAnimation, QRectF(560, 40, 110, 19), GameFonts::Text(11));
+
+    rTitleBar = new TTitleBar(*slResize);
+    btnPlay = PictureButton(*slResize, "btnPlay", QStringLiteral("       Jouer"), 20, ImgDie, rPlay, "rPlay");
+    btnUndo = PictureButton(*slResize, "btnUndo", QStringLiteral("Annuler"), 104, ImgUndoArrow, rUndo, "rUndo");
+    btnUndo->setEnabled(false);
+    connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
+
+    pbBoard = new TBoardView(FClient, FGeometry, Game.State());
+    pbBoard->setObjectName("pbBoard");
+    // The clickable things over the board are its siblings, so that the board can let clicks through.
+    pbPelletB = new QWidget(FClient);
+    pbPelletB->setObjectName("pbPelletB");
+    pbPelletG = new QWidget(FClient);
+    pbPelletG->setObjectName("pbPelletG");
+    pbYPelletB = new TYPelletStrip(FClient, 1, FGeometry, Game.State(), *pbBoard);
+    pbYPelletG = new TYPelletStrip(FClient, 2, FGeometry, Game.State(), *pbBoard);
+
+    slAbout = new TAboutOverlay(FClient);
+
+    connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);
+    connect(btnUndo, &QPushButton::clicked, this, &TTorvellaMain::btnUndoClick);
+    connect(cbAnimation, &QCheckBox::toggled, this, &TTorvellaMain::cbAnimationChange);
+    connect(pbYPelletB, &TYPelletStrip::Clicked, this, &TTorvellaMain::pbYPelletClick);
+    connect(pbYPelletG, &TYPelletStrip::Clicked, this, &TTorvellaMain::pbYPelletClick);
+    connect(rTitleBar, &TTitleBar::AboutClicked, this, &TTorvellaMain::rAboutClick);
+    connect(FClient, &TClientArea::MouseDown, this, &TTorvellaMain::FormMouseDown);
+    connect(FClient, &TClientArea::MouseMove, this, &TTorvellaMain::FormMouseMove);
+    connect(FClient, &TClientArea::MouseUp, this, &TTorvellaMain::FormMouseUp);
+    connect(FClient, &TClientArea::MouseLeave, this, &TTorvellaMain::FormMouseLeave);
+}
+
+void TTorvellaMain::CreatePowerPellets()
+{
+    // Blue's four in pbPelletB, Green's in pbPelletG; hidden until a game shows them.
+    for (int i = 1; i <= PowerPelletCount; ++i) {
+        QWidget* parent = SideOfPowerPellet(i) == 1 ? pbPelletB : pbPelletG;
+        ORPellets[i] = new TPowerPelletControl(parent, i);
+        connect(ORPellets[i], &TPowerPelletControl::Clicked, this, &TTorvellaMain::rPelletClick);
+    }
+}
+
+void TTorvellaMain::ScaleCheckIndicator()
+{
+    // The check box's square follows the layout's height like its text.
+    const int side = std::max(1, static_cast<int>(std::lround(13 * slResize->ScaleY())));
+    if (side == FCheckIndicator)
+        return;
+    FCheckIndicator = side;
+    cbAnimation->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
+}

@@ -1,0 +1,84 @@
+// Draws the window-button glyphs as filled paths in a 12 x 12 box scaled to the label.
+#include "TitleGlyph.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "GameFonts.h"
+
+namespace {
+
+constexpr qreal Box = 12;
+
+// A window outline: a frame with a thicker top edge, as the caption bar of a window.
+QPainterPath WindowShape(const QRectF& bounds)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addRect(bounds);
+    path.addRect(bounds.adjusted(1, 2, -1, -1));
+    return path;
+}
+
+QPainterPath HelpShape()
+{
+    QPainterPath text;
+    text.addText(0, 0, GameFonts::Text(12, true), QStringLiteral("?"));
+    const QRectF bounds = text.boundingRect();
+    const qreal scale = (Box - 1) / bounds.height();
+    QTransform fit;
+    fit.translate(Box / 2, Box / 2);
+    fit.scale(scale, scale);
+    fit.translate(-bounds.center().x(), -bounds.center().y());
+    return fit.map(text);
+}
+
+QPainterPath CloseShape()
+{
+    QPainterPath cross;
+    cross.moveTo(2, 2);
+    cross.lineTo(10, 10);
+    cross.moveTo(10, 2);
+    cross.lineTo(2, 10);
+    QPainterPathStroker stroker;
+    stroker.setWidth(1.6);
+    return stroker.createStroke(cross);
+}
+
+} // namespace
+
+TTitleGlyph::TTitleGlyph(QWidget* parent, const QString& glyph)
+    : QLabel(glyph, parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QPainterPath TTitleGlyph::GlyphPath(const QString& glyph)
+{
+    QPainterPath path;
+    if (glyph == QLatin1String("s"))
+        return HelpShape();
+    if (glyph == QLatin1String("0")) {
+        path.addRect(QRectF(2, 8.5, 8, 2));
+    } else if (glyph == QLatin1String("1")) {
+        path = WindowShape(QRectF(1, 1, 10, 10));
+    } else if (glyph == QLatin1String("2")) {
+        // The window behind shows only where the front one does not cover it.
+        const QRectF front(1, 4, 7, 7);
+        QPainterPath back = WindowShape(QRectF(4, 1, 7, 7));
+        QPainterPath cover;
+        cover.addRect(front);
+        path = back.subtracted(cover).united(WindowShape(front));
+    } else if (glyph == QLatin1String("r")) {
+        path = CloseShape();
+    }
+    return path;
+}
+
+void TTitleGlyph::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(width() / Box, height() / Box);
+    painter.fillPath(GlyphPath(text()), palette().color(QPalette::WindowText));
+}

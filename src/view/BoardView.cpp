@@ -1,0 +1,144 @@
+// Paints the board area from the game state and the geometry, bottom to top.
+#include "BoardView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "ImageList.h"
+
+namespace {
+
+QSize PixelSquare(float side, qreal ratio)
+{
+    const int pixels = std::max(1, static_cast<int>(std::lround(side * ratio)));
+    return {pixels, pixels};
+}
+
+} // namespace
+
+void DrawYPellet(QPainter& painter, const QPixmap& picture, float x, float y, float size)
+{
+    painter.drawPixmap(QRectF(x, y, size, size), picture, QRectF(picture.rect()));
+}
+
+TBoardView::TBoardView(QWidget* parent, const TBoardGeometry& geometry, const TGameState& state)
+    : QWidget(parent)
+    , FGeometry(geometry)
+    , FState(state)
+{
+    // Clicks on the board reach the window; the controls below show through its transparent parts.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TBoardView::RefreshBitmaps()
+{
+    if (FGeometry.SideSize <= 0)
+        return;
+    TImageList& images = TImageList::Instance();
+    const qreal ratio = devicePixelRatioF();
+    DoorBitmap = images.Picture(ImgDoor, PixelSquare(FGeometry.DoorSize, ratio));
+    YPelletBitmap = images.Picture(ImgPelletY, PixelSquare(FGeometry.PelletSize, ratio));
+}
+
+void TBoardView::SetPawnInFlight(int pawn)
+{
+    if (pawn == FPawnInFlight)
+        return;
+    const int previous = FPawnInFlight;
+    FPawnInFlight = pawn;
+    for (int changed : {previous, pawn})
+        if (changed >= 1 && changed <= PawnCount)
+            update(PawnSquare(FState.PawnCoord[changed]));
+}
+
+QRect TBoardView::PawnSquare(TPoint cell) const
+{
+    const QPointF centre = FGeometry.CellToPoint(cell);
+    const qreal half = FGeometry.PawnSize / 2.0;
+    return QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void TBoardView::paintEvent(QPaintEvent*)
+{
+    if (FGeometry.SideSize <= 0)
+        return;
+    QPainter painter(this);
+    pbBoardPaint(painter);
+}
+
+void TBoardView::DrawBackground(QPainter& painter) const
+{
+    // The cells' bounding box grown by the picture's margin; drawn on whole pixels, a plain copy.
+    const float k = static_cast<float>(20.0 * FGeometry.ScaleFactor / 2.0);
+    const QRectF bounds(FGeometry.BorderX - k, FGeometry.BorderY - k, FGeometry.BackgroundW, FGeometry.BackgroundH);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPixmap& picture = TImageList::Instance().Picture(
+        ImgBoard, QSize(static_cast<int>(std::lround(bounds.width() * ratio)),
+                        static_cast<int>(std::lround(bounds.height() * ratio))));
+    if (picture.isNull())
+        return;
+    const QRect target(static_cast<int>(std::lround(bounds.left())), static_cast<int>(std::lround(bounds.top())),
+                       static_cast<int>(std::lround(bounds.width())), static_cast<int>(std::lround(bounds.height())));
+    painter.drawPixmap(target, picture);
+}
+
+void TBoardView::DrawDoor(QPainter& painter, float x, float y) const
+{
+    painter.drawPixmap(QRectF(x, y, FGeometry.DoorSize, FGeometry.DoorSize), DoorBitmap, QRectF(DoorBitmap.rect()));
+}
+
+void TBoardView::pbBoardPaint(QPainter& painter) const
+{
+    DrawBackground(painter);
+    if (FState.GameMode == ModeNoGame)
+        return; // only the empty board, whatever an earlier game left in the state
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // Each cell draws the doors of its three lower edges, so every edge is drawn at most once.
+    const float s = FGeometry.SideSize;
+    const float h = FGeometry.DoorSize / 2;
+    const float r = static_cast<float>(s * 0.866);
+    for (int y = 0; y < BoardDimension; ++y) {
+        for (int x = 0; x < BoardDimension; ++x) {
+            const TPoint cell{x, y};
+            if (!IsBoardCell(cell))
+                continue;
+            const std::uint8_t doors = FState.Doors[cell];
+            if ((doors & 7) == 0)
+                continue;
+            const QPointF CellCenter = FGeometry.CellToPoint(cell);
+            const float dx = static_cast<float>(CellCenter.x() - h);
+            const float dy = static_cast<float>(CellCenter.y() - h);
+            if (doors & DoorDown)
+                DrawDoor(painter, dx, dy + r);
+            if (doors & DoorLowerLeft)
+                DrawDoor(painter, static_cast<float>(dx - s * 0.75), dy + r / 2);
+            if (doors & DoorLowerRight)
+                DrawDoor(painter, static_cast<float>(dx + s * 0.75), dy + r / 2);
+        }
+    }
+
+    // A collected pellet has its X negated.
+    const float q = FGeometry.PelletSize / 2;
+    for (int i = 1; i <= YPelletCount; ++i) {
+        const TPoint pellet = FState.YPelletsCoord[i];
+        if (pellet.X <= 0)
+            continue;
+        const QPointF CellCenter = FGeometry.CellToPoint(pellet);
+        DrawYPellet(painter, YPelletBitmap, static_cast<float>(CellCenter.x() - q), static_cast<float>(CellCenter.y() - q),
+                    FGeometry.PelletSize);
+    }
+
+    // The current pawn stands out; the others are faded.
+    const float p = FGeometry.PawnSize / 2;
+    for (int pawn = 1; pawn <= PawnCount; ++pawn) {
+        if (pawn == FPawnInFlight)
+            continue;
+        const QPointF CellCenter = FGeometry.CellToPoint(FState.PawnCoord[pawn]);
+        TImageList::Instance().Draw(painter, SideOfPawn(pawn) == 1 ? ImgPionB : ImgPionV,
+                                    QRectF(CellCenter.x() - p, CellCenter.y() - p, 2 * p, 2 * p),
+                                    pawn == FState.CurPawn ? 1.0 : 0.35);
+    }
+}

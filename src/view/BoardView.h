@@ -1,0 +1,43 @@
+// pbBoard: paints the board picture, the open doors, the yellow pellets on the board and the pawns.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "BoardGeometry.h"
+#include "GameState.h"
+
+class QPainter;
+
+// Draws the yellow pellet picture in a square of side size at (x, y); the board and the strips share it.
+void DrawYPellet(QPainter& painter, const QPixmap& picture, float x, float y, float size);
+
+class TBoardView : public QWidget {
+    Q_OBJECT
+public:
+    TBoardView(QWidget* parent, const TBoardGeometry& geometry, const TGameState& state);
+
+    // Takes the door and yellow pellet pictures at the pixel size they are drawn at; after each layout.
+    void RefreshBitmaps();
+    // The pawn shown in flight by the glide is left out of the board (0: none).
+    void SetPawnInFlight(int pawn);
+    int PawnInFlight() const { return FPawnInFlight; }
+    // The square a pawn on cell is drawn in, grown to whole pixels.
+    QRect PawnSquare(TPoint cell) const;
+
+    void pbBoardPaint(QPainter& painter) const;
+
+    QPixmap DoorBitmap;
+    QPixmap YPelletBitmap;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawDoor(QPainter& painter, float x, float y) const;
+    void DrawBackground(QPainter& painter) const;
+
+    const TBoardGeometry& FGeometry;
+    const TGameState& FState;
+    int FPawnInFlight = 0;
+};

@@ -1,0 +1,91 @@
+// Scales placed widgets and their fonts from the reference size to the container's size.
+#include "ScaledLayout.h"
+
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+
+TScaledLayout::TScaledLayout(QWidget* parent, QSizeF reference)
+    : QWidget(parent)
+    , FReference(reference)
+{
+}
+
+TScaledLayout::TItem& TScaledLayout::Item(QWidget* widget)
+{
+    // A widget destroyed before the layout must not be touched again.
+    if (!FItems.contains(widget))
+        connect(widget, &QObject::destroyed, this, [this, widget] { FItems.remove(widget); });
+    return FItems[widget];
+}
+
+void TScaledLayout::Place(QWidget* widget, const QRectF& bounds)
+{
+    TItem& item = Item(widget);
+    item.Bounds = bounds;
+    Apply(widget, item);
+}
+
+void TScaledLayout::Place(QWidget* widget, const QRectF& bounds, const QFont& font)
+{
+    TItem& item = Item(widget);
+    item.Bounds = bounds;
+    item.HasFont = true;
+    item.Font = font;
+    Apply(widget, item);
+}
+
+void TScaledLayout::SetReferenceFont(QWidget* widget, const QFont& font)
+{
+    const auto found = FItems.find(widget);
+    if (found == FItems.end())
+        return;
+    found->HasFont = true;
+    found->Font = font;
+    Apply(widget, *found);
+}
+
+qreal TScaledLayout::ScaleX() const
+{
+    return width() / FReference.width();
+}
+
+qreal TScaledLayout::ScaleY() const
+{
+    return height() / FReference.height();
+}
+
+QRect TScaledLayout::ScaledRect(const QRectF& bounds, qreal sx, qreal sy)
+{
+    const int left = static_cast<int>(std::lround(bounds.left() * sx));
+    const int top = static_cast<int>(std::lround(bounds.top() * sy));
+    const int right = static_cast<int>(std::lround(bounds.right() * sx));
+    const int bottom = static_cast<int>(std::lround(bounds.bottom() * sy));
+    return {left, top, right - left, bottom - top};
+}
+
+QFont TScaledLayout::ScaledFont(const QFont& font, qreal sx, qreal sy)
+{
+    QFont scaled = font;
+    const qreal reference = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(reference * sy))));
+    const int stretch = sy > 0 ? static_cast<int>(std::lround(100.0 * sx / sy)) : 100;
+    scaled.setStretch(std::clamp(stretch, 1, 4000));
+    return scaled;
+}
+
+void TScaledLayout::Apply(QWidget* widget, const TItem& item) const
+{
+    const qreal sx = ScaleX(), sy = ScaleY();
+    widget->setGeometry(ScaledRect(item.Bounds, sx, sy));
+    if (item.HasFont && sy > 0)
+        widget->setFont(ScaledFont(item.Font, sx, sy));
+}
+
+void TScaledLayout::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (auto item = FItems.cbegin(); item != FItems.cend(); ++item)
+        Apply(item.key(), item.value());
+    emit Rescaled();
+}
