@@ -23,6 +23,7 @@ public:
     bool MustSwitchPawn() const;
     // The pawns that the pointer may offer for selection, in increasing order: none in pellet
     // mode, never the current pawn; the side with the hand, or the other side once it is done.
+    // During a forced switch the first pawn is listed but PointPawn offers nothing on it.
     std::vector<int> OfferedPawns() const;
     // The number of 60-degree steps one spin of the running rotation makes.
     int RotationStepCount() const;

@@ -21,7 +21,9 @@ enum class TPelletCompare {
 
 inline std::string CellText(TPoint c)
 {
-    return "(" + std::to_string(c.X) + "," + std::to_string(c.Y) + ")";
+    std::ostringstream out;
+    out << '(' << c.X << ',' << c.Y << ')';
+    return out.str();
 }
 
 inline std::string ActionText(const TAction& a)
