@@ -13,10 +13,9 @@ TScaledLayout::TScaledLayout(QWidget* parent, QSizeF reference)
 
 TScaledLayout::TItem& TScaledLayout::Item(QWidget* widget)
 {
-    // A widget destroyed before the layout must not be touched again.
-    if (!FItems.contains(widget))
-        connect(widget, &QObject::destroyed, this, [this, widget] { FItems.remove(widget); });
-    return FItems[widget];
+    TItem& item = FItems[widget];
+    item.Widget = widget;
+    return item;
 }
 
 void TScaledLayout::Place(QWidget* widget, const QRectF& bounds)
@@ -86,6 +85,7 @@ void TScaledLayout::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     for (auto item = FItems.cbegin(); item != FItems.cend(); ++item)
-        Apply(item.key(), item.value());
+        if (item->Widget != nullptr) // a widget destroyed before the layout is left alone
+            Apply(item->Widget, item.value());
     emit Rescaled();
 }

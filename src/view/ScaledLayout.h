@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
@@ -39,6 +40,7 @@ protected:
 
 private:
     struct TItem {
+        QPointer<QWidget> Widget;
         QRectF Bounds;
         bool HasFont = false;
         QFont Font;
