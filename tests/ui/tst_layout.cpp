@@ -1,0 +1,207 @@
+// The main window's layout: every control at its reference place, scaled with the client area
+// (twice the design size at 1400 x 960, stretched horizontally only at 1400 x 480), fonts included.
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "WindowFixture.h"
+
+namespace {
+
+struct TPlace {
+    const char* Name;
+    QRect Reference; // relative to its parent, in reference units
+};
+
+// Every control and its place at the design size 700 x 480.
+const TPlace Places[] = {
+    {"rTitleBar", {0, 0, 700, 20}},      {"lNbActionsB", {80, 344, 20, 38}}, {"lNbActionsG", {608, 344, 20, 38}},
+    {"cbAnimation", {560, 40, 110, 19}}, {"btnPlay", {20, 34, 72, 25}},      {"rPlay", {4, 2, 21, 21}},
+    {"btnUndo", {104, 34, 72, 25}},      {"rUndo", {4, 2, 21, 21}},          {"lShadow", {58, 1, 110, 20}},
+    {"lCaption", {56, 0, 100, 20}},      {"rIcon", {2, 1, 20, 18}},          {"rAbout", {574, 1, 28, 18}},
+    {"rMinimize", {610, 1, 28, 18}},     {"rMaximize", {640, 1, 28, 18}},    {"rClose", {672, 1, 28, 18}},
+    {"lAbout", {8, 3, 12, 12}},          {"lMaximize", {8, 3, 12, 12}},      {"rBackAbout", {0, 0, 700, 480}},
+    {"Panel2", {214, 140, 272, 200}},    {"Panel1", {10, 8, 252, 124}},      {"Label0", {8, 4, 236, 30}},
+    {"Rectangle1", {8, 38, 80, 80}},     {"lInfo", {96, 38, 148, 80}},       {"Desc", {10, 132, 252, 50}},
+    {"lLink", {0, 174, 272, 22}},        {"pbPelletB", {24, 390, 128, 24}},  {"pbPelletG", {548, 390, 128, 24}},
+};
+
+struct TFontPlace {
+    const char* Name;
+    int PixelSize; // at the design size
+    bool Bold;
+};
+
+const TFontPlace Fonts[] = {
+    {"lNbActionsB", 24, true}, {"lNbActionsG", 24, true}, {"lCaption", 19, true}, {"lShadow", 19, true},
+    {"btnPlay", 12, false},    {"btnUndo", 12, false},    {"cbAnimation", 11, false}, {"Label0", 26, true},
+    {"lInfo", 12, true},       {"Desc", 12, false},       {"lLink", 14, false},
+};
+
+// The bounds of the pixels of an image that differ clearly from its top-left pixel.
+QRect InkBounds(const QImage& image)
+{
+    const QColor ground = image.pixelColor(0, 0);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 120)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+} // namespace
+
+class TLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsAtStart();
+    void places_data();
+    void places();
+    void fonts_data();
+    void fonts();
+    void fontFaces();
+    void counterDrawnLarger();
+    void yellowStripsKeepTheirBand_data();
+    void yellowStripsKeepTheirBand();
+    void boardCoversClientArea();
+};
+
+void TLayoutTest::controlsAtStart()
+{
+    TWindowFixture fixture;
+    TTorvellaMain& window = fixture.Window;
+    QCOMPARE(window.btnPlay->text(), QStringLiteral("       Jouer"));
+    QCOMPARE(window.btnUndo->text(), QStringLiteral("Annuler"));
+    QVERIFY(!window.btnUndo->isEnabled());
+    QCOMPARE(window.cbAnimation->text(), QStringLiteral("Avec animations"));
+    QVERIFY(window.cbAnimation->isChecked());
+    QVERIFY(window.lNbActionsB->text().isEmpty());
+    QVERIFY(window.lNbActionsG->text().isEmpty());
+    QCOMPARE(window.rTitleBar->lCaption->text(), QStringLiteral("Torvella"));
+    QCOMPARE(window.rTitleBar->lShadow->text(), QStringLiteral("Torvella"));
+    QVERIFY(window.slAbout->isHidden());
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(window.ORPellets[i]->isHidden());
+    QCOMPARE(window.IndicatorSize, QSize(64, 64));
+    // Layers: the controls below the board, the board's clickable things and the overlay above it.
+    const QObjectList layers = window.ClientArea()->children();
+    QVERIFY(layers.indexOf(window.slResize) < layers.indexOf(window.pbBoard));
+    QVERIFY(layers.indexOf(window.pbBoard) < layers.indexOf(window.pbYPelletB));
+    QVERIFY(layers.indexOf(window.pbBoard) < layers.indexOf(window.pbPelletB));
+    QCOMPARE(layers.indexOf(window.slAbout), layers.size() - 1);
+}
+
+void TLayoutTest::places_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("xTimes");
+    QTest::addColumn<int>("yTimes");
+    QTest::newRow("design 700 x 480") << QSize(700, 480) << 1 << 1;
+    QTest::newRow("twice 1400 x 960") << QSize(1400, 960) << 2 << 2;
+    QTest::newRow("stretched 1400 x 480") << QSize(1400, 480) << 2 << 1;
+}
+
+void TLayoutTest::places()
+{
+    QFETCH(QSize, client);
+    QFETCH(int, xTimes);
+    QFETCH(int, yTimes);
+    TWindowFixture fixture(client);
+    fixture.Window.rAboutClick(); // the overlay's content is laid out once it is shown
+    for (const TPlace& place : Places) {
+        const auto* widget = fixture.Window.findChild<QWidget*>(place.Name);
+        QVERIFY2(widget != nullptr, place.Name);
+        const QRect& r = place.Reference;
+        const QRect expected(r.x() * xTimes, r.y() * yTimes, r.width() * xTimes, r.height() * yTimes);
+        QVERIFY2(widget->geometry() == expected, place.Name);
+    }
+}
+
+void TLayoutTest::fonts_data()
+{
+    places_data();
+}
+
+void TLayoutTest::fonts()
+{
+    QFETCH(QSize, client);
+    QFETCH(int, xTimes);
+    QFETCH(int, yTimes);
+    TWindowFixture fixture(client);
+    fixture.Window.rAboutClick();
+    for (const TFontPlace& place : Fonts) {
+        const auto* widget = fixture.Window.findChild<QWidget*>(place.Name);
+        QVERIFY2(widget != nullptr, place.Name);
+        const QFont font = widget->font();
+        QVERIFY2(font.pixelSize() == place.PixelSize * yTimes, place.Name);
+        QVERIFY2(font.stretch() == 100 * xTimes / yTimes, place.Name);
+        QVERIFY2(font.bold() == place.Bold, place.Name);
+    }
+}
+
+void TLayoutTest::fontFaces()
+{
+    TWindowFixture fixture;
+    const QFontInfo caption(fixture.Window.rTitleBar->lCaption->font());
+    QCOMPARE(caption.family(), QStringLiteral("DejaVu Sans Mono"));
+    QVERIFY(caption.bold());
+    QCOMPARE(caption.style(), QFont::StyleOblique);
+    QCOMPARE(QFontInfo(fixture.Window.btnPlay->font()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(fixture.Window.lNbActionsB->font()).family(), QStringLiteral("DejaVu Sans"));
+}
+
+void TLayoutTest::counterDrawnLarger()
+{
+    // The counter's digit, as the player sees it, at the design size, twice it and stretched.
+    auto inkOf = [](QSize client) {
+        TWindowFixture fixture(client);
+        fixture.Window.lNbActionsB->setText(QStringLiteral("3"));
+        return InkBounds(fixture.Window.lNbActionsB->grab().toImage());
+    };
+    const QRect design = inkOf({700, 480});
+    const QRect twice = inkOf({1400, 960});
+    const QRect stretched = inkOf({1400, 480});
+    QVERIFY2(design.height() >= 12, "the digit is drawn");
+    QVERIFY(qAbs(twice.height() - 2 * design.height()) <= 2);
+    QVERIFY(qAbs(twice.width() - 2 * design.width()) <= 2);
+    QVERIFY(qAbs(stretched.height() - design.height()) <= 1);
+    QVERIFY(qAbs(stretched.width() - 2 * design.width()) <= 3);
+}
+
+void TLayoutTest::yellowStripsKeepTheirBand_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("design") << QSize(700, 480);
+    QTest::newRow("tall") << QSize(700, 960);
+    QTest::newRow("wide") << QSize(1400, 480);
+    QTest::newRow("odd") << QSize(1013, 777);
+}
+
+void TLayoutTest::yellowStripsKeepTheirBand()
+{
+    QFETCH(QSize, client);
+    TWindowFixture fixture(client);
+    for (QWidget* strip : {static_cast<QWidget*>(fixture.Window.pbYPelletB), static_cast<QWidget*>(fixture.Window.pbYPelletG)}) {
+        QVERIFY(qAbs(strip->y() - 426.0 * client.height() / 480) <= 0.5);
+        QVERIFY(qAbs(strip->height() - 24.0 * client.height() / 480) <= 1);
+    }
+}
+
+void TLayoutTest::boardCoversClientArea()
+{
+    TWindowFixture fixture({948, 660});
+    TTorvellaMain& window = fixture.Window;
+    QCOMPARE(window.ClientArea()->geometry(), QRect(6, 6, 948, 660));
+    QCOMPARE(window.pbBoard->geometry(), QRect(0, 0, 948, 660));
+    QCOMPARE(window.slResize->geometry(), QRect(0, 0, 948, 660));
+    QCOMPARE(window.slAbout->geometry(), QRect(0, 0, 948, 660));
+    QVERIFY(window.pbBoard->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+QTEST_MAIN(TLayoutTest)
+#include "tst_layout.moc"
