@@ -94,13 +94,14 @@ TAboutOverlay::TAboutOverlay(QWidget* parent)
     Rectangle1->setObjectName("Rectangle1");
     Place(Rectangle1, QRectF(8, 38, 80, 80));
 
-    lInfo = AddLabel(*this, Panel1, "lInfo", QString(), QRectF(96, 38, 148, 80), GameFonts::Text(12, true));
+    lInfo = AddLabel(*this, Panel1, "lInfo", QString(), QRectF(96, 38, 148, 80), GameFonts::Text(11, true));
     lInfo->setAlignment(Qt::AlignCenter);
+    lInfo->setWordWrap(true); // the credit line takes two lines
 
     Desc = AddLabel(*this, Panel2, "Desc",
                     QString::fromUtf8("Ce jeu consiste à placer ses deux pions le premier sur les cases de départ "
                                       "opposées."),
-                    QRectF(10, 132, 252, 50), GameFonts::Text(12));
+                    QRectF(10, 132, 252, 50), GameFonts::Text(11));
     Desc->setWordWrap(true);
 
     lLink = new TClickLabel(QStringLiteral(TORVELLA_WEB_PAGE), Panel2);

@@ -37,7 +37,7 @@ struct TFontPlace {
 const TFontPlace Fonts[] = {
     {"lNbActionsB", 24, true}, {"lNbActionsG", 24, true}, {"lCaption", 19, true}, {"lShadow", 19, true},
     {"btnPlay", 12, false},    {"btnUndo", 12, false},    {"cbAnimation", 11, false}, {"Label0", 26, true},
-    {"lInfo", 12, true},       {"Desc", 12, false},       {"lLink", 14, false},
+    {"lInfo", 11, true},       {"Desc", 11, false},       {"lLink", 14, false},
 };
 
 // The bounds of the pixels of an image that differ clearly from its top-left pixel.
