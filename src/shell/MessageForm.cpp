@@ -104,6 +104,7 @@ int TMessageForm::ShowMsg(const QString& text, TMsgType kind)
 void TMessageForm::CenterOnMain()
 {
     // The frame's thickness, known once the window system has framed the box.
+    winId();
     const int fw = frameGeometry().width() - geometry().width();
     const int fh = frameGeometry().height() - geometry().height();
     float scale = FScaleFactor ? FScaleFactor() : 1.0f;
@@ -143,7 +144,8 @@ void TMessageForm::resizeEvent(QResizeEvent* event)
 
 void TMessageForm::paintEvent(QPaintEvent*)
 {
+    // The colour is nearly opaque: over white it shows as the light blue it names.
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::white);
     painter.fillRect(rect(), QColor::fromRgba(Background));
 }
