@@ -4,6 +4,7 @@
 
 #include "ImageList.h"
 #include "MessageForm.h"
+#include "StartupProbe.h"
 #include "TorvellaMain.h"
 
 int main(int argc, char** argv)
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     TTorvellaMain TorvellaMain;
     TMessageForm MessageForm(&TorvellaMain, [&TorvellaMain] { return TorvellaMain.Geometry().ScaleFactor; });
     TorvellaMain.SetMessageSink(&MessageForm);
+    InstallStartupProbe(TorvellaMain); // a measuring switch, off unless its variable is set
     TorvellaMain.show();
     return application.exec();
 }
