@@ -12,8 +12,7 @@ constexpr QSize PawnPictureSize{72, 72};
 }
 
 TPawnGlide::TPawnGlide(QWidget* board)
-    : QObject(board)
-    , rPawnMove(new TPictureBox(board))
+    : rPawnMove(new TPictureBox(board)) // the glide itself is a member of its owner, never the board's child
 {
     tMove.setInterval(MoveInterval);
     connect(&tMove, &QTimer::timeout, this, &TPawnGlide::tMoveTimer);
