@@ -40,6 +40,9 @@ public:
     void FormMouseUp();
     // The pointer left the board area for a control or left the window: nothing is offered.
     void FormMouseLeave();
+    // A control over the client area: entering it leaves the board area, so that neither the
+    // indicator nor the board's cursor stays on it.
+    void WatchControl(QWidget* control);
 
     // --- Controls ---------------------------------------------------------------------------------
     void btnPlayClick();
@@ -64,6 +67,9 @@ public:
     TCellRotation Rotation;
     TPelletBlink PelletBlink;
     QTimer tRepeat;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // The game's state changed: the window shows it on its controls.

@@ -1,4 +1,5 @@
 // The controller's hover: pointer moves, the hit test's outcome, the cursor and the indicator.
+#include <QEvent>
 #include <QWidget>
 
 #include "GameController.h"
@@ -19,6 +20,18 @@ void TGameController::FormMouseLeave()
 {
     if (!ActionInProgress())
         ClearPendingAction();
+}
+
+void TGameController::WatchControl(QWidget* control)
+{
+    control->installEventFilter(this);
+}
+
+bool TGameController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter)
+        FormMouseLeave();
+    return QObject::eventFilter(watched, event);
 }
 
 void TGameController::UpdateHover(int x, int y)

@@ -26,6 +26,7 @@ TTorvellaMain::TTorvellaMain()
     setMouseTracking(true); // the frame shows its resize cursors
     FClient = new TClientArea(this);
     CreateControls();
+    CreateController();
 
     tResize.setSingleShot(true);
     tResize.setInterval(ResizeDelay);
@@ -58,6 +59,8 @@ void TTorvellaMain::FormShow()
     Generator.seed(static_cast<TGenerator::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
     // The door and yellow pellet pictures are taken by every layout, at the size they are drawn at.
     CreatePowerPellets();
+    for (TPowerPelletControl* pellet : ORPellets.Items)
+        Controller->WatchControl(pellet);
     IndicatorSize = QSize(64, 64);
     Game.ClearPendingAction();
     // A window that opens below the minimum is enlarged, then laid out at once.
@@ -116,51 +119,69 @@ int TTorvellaMain::ShowMsg(const std::string& text, TMsgType kind)
     return FMessageSink != nullptr ? FMessageSink->ShowMsg(text, kind) : mrCancel;
 }
 
-// --- Pointer over the board and control clicks ------------------------------------------------------
+// --- Pointer over the board and control clicks: the controller plays them -------------------------
 
-void TTorvellaMain::FormMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, bool, QPointF)
+void TTorvellaMain::CreateController()
 {
+    Controller = std::make_unique<TGameController>(Game, pbBoard, FClient, FGeometry);
+    Controller->SetPawnInFlight = [this](int pawn) { pbBoard->SetPawnInFlight(pawn); };
+    Controller->PowerPelletControl = [this](int index) -> QObject* { return ORPellets[index]; };
+    // The controller repaints the board where it changed; the controls show the rest.
+    connect(Controller.get(), &TGameController::StateChanged, this, &TTorvellaMain::ShowControlsState);
+    connect(this, &TTorvellaMain::LayoutChanged, Controller.get(), &TGameController::Relayout);
+    for (QWidget* control : std::initializer_list<QWidget*>{btnPlay, btnUndo, cbAnimation, rTitleBar, pbYPelletB,
+                                                             pbYPelletG, slAbout})
+        Controller->WatchControl(control);
+    // Pointer moves over the board reach the client area through the widgets under it that take no
+    // part; a widget without mouse tracking would swallow them.
+    for (QWidget* passive : std::initializer_list<QWidget*>{slResize, lNbActionsB, lNbActionsG, pbPelletB, pbPelletG})
+        passive->setMouseTracking(true);
 }
 
-void TTorvellaMain::FormMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPointF)
+void TTorvellaMain::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                  bool doubleClick, QPointF pos)
 {
+    Controller->FormMouseDown(button, buttons, modifiers, doubleClick, pos);
+}
+
+void TTorvellaMain::FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos)
+{
+    Controller->FormMouseMove(pos, buttons, modifiers);
 }
 
 void TTorvellaMain::FormMouseUp(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, QPointF)
 {
+    Controller->FormMouseUp();
 }
 
 void TTorvellaMain::FormMouseLeave()
 {
+    Controller->FormMouseLeave();
 }
 
 void TTorvellaMain::btnPlayClick()
 {
-    Game.btnPlayClick();
-    ShowGameState();
+    Controller->btnPlayClick();
 }
 
 void TTorvellaMain::btnUndoClick()
 {
-    Game.btnUndoClick();
-    ShowGameState();
+    Controller->btnUndoClick();
 }
 
 void TTorvellaMain::cbAnimationChange(bool checked)
 {
-    Game.SetAnimations(checked);
+    Controller->cbAnimationChange(checked);
 }
 
 void TTorvellaMain::rPelletClick(int index)
 {
-    Game.rPelletClick(index);
-    ShowGameState();
+    Controller->rPelletClick(index);
 }
 
 void TTorvellaMain::pbYPelletClick(int side)
 {
-    Game.pbYPelletClick(side);
-    ShowGameState();
+    Controller->pbYPelletClick(side);
 }
 
 void TTorvellaMain::rAboutClick()

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "AboutOverlay.h"
 #include "ArtworkBox.h"
@@ -14,6 +15,7 @@
 #include "BoardView.h"
 #include "ClientArea.h"
 #include "Game.h"
+#include "GameController.h"
 #include "MessageSink.h"
 #include "PowerPelletControl.h"
 #include "Random.h"
@@ -91,6 +93,9 @@ public:
     TYPelletStrip* pbYPelletG;
     TArray1<TPowerPelletControl*, PowerPelletCount> ORPellets{};
     TAboutOverlay* slAbout;
+    // Plays the game with the mouse over the board: hover, actions, their animations, pellets, undo.
+    // Owned here so that it goes before the widgets it watches and floats over.
+    std::unique_ptr<TGameController> Controller;
 
 signals:
     // The board has been laid out at a new size: zones and floating pictures follow it.
@@ -108,6 +113,7 @@ private:
     int ShowMsg(const std::string& text, TMsgType kind) override;
 
     void CreateControls();
+    void CreateController();
     void CreatePowerPellets();
     // The client area and the controls that follow it at once (the board waits for tResize).
     void PlaceClient(QSize outer);

@@ -18,7 +18,7 @@ public:
     static constexpr int SpinDuration = 400;  // ms of one spin
     static constexpr int FirstStep = 2, SpinStep = 5, LastStep = 10;
 
-    TCellRotation(TRotationOverlay* overlay, QObject* parent);
+    explicit TCellRotation(TRotationOverlay* overlay, QObject* parent = nullptr);
 
     // Shows the walls of code on a cell centre over a copy of the board beneath, and starts the
     // phases. A spin turns the walls 60 x stepsPerSpin degrees, counterclockwise for a left turn.

@@ -1,0 +1,84 @@
+// The main window played with real pointer events: hover, selection, a move, undo; the cursor and
+// the indicator leave the board with the pointer.
+#include <QTest>
+
+#include "WindowFixture.h"
+
+namespace {
+
+constexpr TPoint StartCell{1, 0}, NextCell{1, 1};
+
+// A board point in the window's coordinates.
+QPoint InWindow(QPointF board)
+{
+    return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
+}
+
+// Qt Test hands an event to the widget named; the platform hands it to the widget under the pointer.
+QWidget* Under(TTorvellaMain& window, QPoint point)
+{
+    QWidget* child = window.childAt(point);
+    return child != nullptr ? child : &window;
+}
+
+// Moves the pointer to a window point in small steps, as a hand does.
+void MoveTo(TTorvellaMain& window, QPoint target)
+{
+    static QPoint last(300, 300);
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint point = last + (target - last) * i / 4;
+        QWidget* under = Under(window, point);
+        QTest::mouseMove(under, under->mapFrom(&window, point));
+    }
+    last = target;
+}
+
+void ClickAt(TTorvellaMain& window, QPoint target)
+{
+    MoveTo(window, target);
+    QWidget* under = Under(window, target);
+    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&window, target));
+}
+
+} // namespace
+
+class TestWindowPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void moveAndUndo()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        w.btnPlay->click();
+        QCOMPARE(w.Game.State().GameMode, int(ModeDealt));
+        const TBoardGeometry& g = w.Geometry();
+        MoveTo(w, InWindow(g.CellToPoint(StartCell)));
+        QCOMPARE(w.Game.State().PendingAction.Action, ActionSelectPawn);
+        QCOMPARE(w.ClientArea()->cursor().shape(), Qt::PointingHandCursor);
+        ClickAt(w, InWindow(g.CellToPoint(StartCell)));
+        QCOMPARE(w.Game.State().CurPawn, 1);
+        QCOMPARE(w.lNbActionsB->text(), QStringLiteral("3"));
+        const QPoint moveZone = InWindow(g.CellToPoint(NextCell) + QPointF(0, g.SideSize * 0.5));
+        MoveTo(w, moveZone);
+        QCOMPARE(w.Game.State().PendingAction.Action, ActionMove);
+        QVERIFY(w.Controller->rActionIndicator->isVisible());
+        QCOMPARE(w.ClientArea()->cursor().shape(), Qt::BlankCursor);
+        ClickAt(w, moveZone);
+        QCOMPARE(w.Game.State().PawnCoord[1], NextCell);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Game.State().Animating, 5000);
+        QCOMPARE(w.lNbActionsB->text(), QStringLiteral("2"));
+        QVERIFY(w.btnUndo->isEnabled());
+        // Onto "Annuler": the board's cursor and indicator do not follow the pointer there.
+        MoveTo(w, w.btnUndo->mapTo(&w, w.btnUndo->rect().center()));
+        QVERIFY(!w.Controller->rActionIndicator->isVisible());
+        QCOMPARE(w.btnUndo->cursor().shape(), Qt::ArrowCursor);
+        w.btnUndo->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Game.State().Animating, 5000);
+        QCOMPARE(w.Game.State().PawnCoord[1], StartCell);
+        QCOMPARE(w.lNbActionsB->text(), QStringLiteral("3"));
+        QVERIFY(!w.btnUndo->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestWindowPlay)
+#include "tst_window_play.moc"
