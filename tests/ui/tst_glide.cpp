@@ -145,6 +145,33 @@ private slots:
         QVERIFY(f.WaitIdle());
     }
 
+    // A glide that brings Blue's second pawn onto its goal wins once it has landed: the message,
+    // then the next board, with nothing left in flight.
+    void glideEndsInAWin()
+    {
+        TFixture f;
+        f.Deal();
+        TGameState& setup = f.Game.MutableState();
+        setup.PawnCoord[3] = {5, 6};
+        setup.PawnCoord[4] = {6, 5};
+        setup.PawnCoord[2] = {8, 9};
+        setup.PawnCoord[1] = {9, 7};
+        setup.Doors[{9, 7}] |= DoorLowerRight; // open towards (9,8)
+        f.SelectPawn(1);
+        QVERIFY(f.Act(ActionMove));
+        QCOMPARE(f.Game.State().Animation.To, (TPoint{9, 8}));
+        QVERIFY(f.Sink.Messages.empty()); // not before the pawn has landed
+        QVERIFY(f.WaitIdle());
+        QCOMPARE(f.Sink.Messages.size(), std::size_t(1));
+        QCOMPARE(f.Sink.Messages.back().Text, std::string("bleu gagne"));
+        QCOMPARE(f.Sink.Messages.back().Kind, mtFlag);
+        QCOMPARE(f.Game.State().GameMode, int(ModeDealt));
+        QCOMPARE(f.Game.State().PawnCoord[1], StartCell);
+        QCOMPARE(f.Board->PawnInFlight, 0);
+        QVERIFY(!f.Controller.Glide.rPawnMove->isVisible());
+        QVERIFY(f.Controller.Zones().Zones().empty());
+    }
+
     // A real glide ends by itself about 440 ms later, then the hover follows the pointer.
     void glideEndsAndHoverFollows()
     {

@@ -272,6 +272,24 @@ private slots:
         QCOMPARE(f.Controller.CursorShape(), Qt::ArrowCursor);
     }
 
+    // A pawn with nothing to do: the warning, the pawn stays selected and the other may be chosen.
+    void selectedPawnWithoutActions()
+    {
+        TFixture f;
+        f.Deal();
+        TGameState& setup = f.Game.MutableState();
+        WriteCellDoors(setup.Doors, NextCell, 0);
+        setup.Doors[{2, 0}] &= ~DoorLowerLeft; // the wall towards (1,0)
+        f.SelectPawn(1);
+        QCOMPARE(f.Sink.Messages.size(), std::size_t(1));
+        QCOMPARE(f.Sink.Messages.back().Text, std::string("Ce pion n'a pas d'actions possibles.\r\nSélectionnez l'autre"));
+        QCOMPARE(f.Sink.Messages.back().Kind, mtWarning);
+        QCOMPARE(f.Game.State().CurPawn, 1);
+        QVERIFY(f.Controller.Zones().Zones().empty());
+        f.Hover(f.PawnPoint(2));
+        QCOMPARE(f.Controller.CursorShape(), Qt::PointingHandCursor);
+    }
+
     // The side that must switch to its other pawn is offered nothing over its first pawn.
     void forcedSwitchOffersNothing()
     {

@@ -78,6 +78,29 @@ private slots:
         QCOMPARE(w.lNbActionsB->text(), QStringLiteral("3"));
         QVERIFY(!w.btnUndo->isEnabled());
     }
+
+    // A click on an orange pellet makes that control blink; a second click stops it at full opacity.
+    void pelletBlinks()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        w.btnPlay->click();
+        WriteCellDoors(w.Game.MutableState().Doors, NextCell, 32 | 1);
+        ClickAt(w, InWindow(w.Geometry().CellToPoint(StartCell)));
+        TPowerPelletControl* orange = w.ORPellets[1];
+        QVERIFY(orange->isVisible());
+        QCOMPARE(orange->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(orange, Qt::LeftButton);
+        QVERIFY(w.Game.PelletMode());
+        QVERIFY(!w.btnUndo->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(orange->Opacity() < 0.3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(orange->Opacity() > 0.7, 3000);
+        QCOMPARE(w.ORPellets[2]->cursor().shape(), Qt::ArrowCursor); // the others are inert meanwhile
+        QTest::mouseClick(orange, Qt::LeftButton);
+        QVERIFY(!w.Game.PelletMode());
+        QCOMPARE(orange->Opacity(), 1.0);
+        QVERIFY(orange->isVisible());
+    }
 };
 
 QTEST_MAIN(TestWindowPlay)
