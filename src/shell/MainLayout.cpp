@@ -48,13 +48,21 @@ void TTorvellaMain::FormResize()
 {
     if (FGeometry.SideSize == 0)
         return; // before the first layout
+    if (KeepMaximised())
+        return;
+    tResize.start(); // each resize within the delay pushes the layout back
+}
+
+bool TTorvellaMain::KeepMaximised()
+{
     // A window maximised by its own button goes back to maximised when restored by other means.
     const bool normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
-    if (normal && rTitleBar->lMaximize->text() == QLatin1String("2")) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    tResize.start(); // each resize within the delay pushes the layout back
+    if (!normal || rTitleBar->lMaximize->text() != QLatin1String("2"))
+        return false;
+    // Once the platform has finished restoring: a state set in the middle of its change is lost.
+    QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() | Qt::WindowMaximized); },
+                              Qt::QueuedConnection);
+    return true;
 }
 
 bool TTorvellaMain::tResizeTimer()

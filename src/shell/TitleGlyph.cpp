@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr qreal Box = 12;
+// Not "Box": inside a QLabel that name is QFrame::Box.
+constexpr qreal GlyphBox = 12;
 
 // A window outline: a frame with a thicker top edge, as the caption bar of a window.
 QPainterPath WindowShape(const QRectF& bounds)
@@ -25,9 +26,9 @@ QPainterPath HelpShape()
     QPainterPath text;
     text.addText(0, 0, GameFonts::Text(12, true), QStringLiteral("?"));
     const QRectF bounds = text.boundingRect();
-    const qreal scale = (Box - 1) / bounds.height();
+    const qreal scale = (GlyphBox - 1) / bounds.height();
     QTransform fit;
-    fit.translate(Box / 2, Box / 2);
+    fit.translate(GlyphBox / 2, GlyphBox / 2);
     fit.scale(scale, scale);
     fit.translate(-bounds.center().x(), -bounds.center().y());
     return fit.map(text);
@@ -35,14 +36,15 @@ QPainterPath HelpShape()
 
 QPainterPath CloseShape()
 {
-    QPainterPath cross;
-    cross.moveTo(2, 2);
-    cross.lineTo(10, 10);
-    cross.moveTo(10, 2);
-    cross.lineTo(2, 10);
+    // Two bars united: stroked together, their crossing would cancel out and leave a hole.
     QPainterPathStroker stroker;
     stroker.setWidth(1.6);
-    return stroker.createStroke(cross);
+    QPainterPath down, up;
+    down.moveTo(2, 2);
+    down.lineTo(10, 10);
+    up.moveTo(10, 2);
+    up.lineTo(2, 10);
+    return stroker.createStroke(down).united(stroker.createStroke(up));
 }
 
 } // namespace
@@ -79,6 +81,6 @@ void TTitleGlyph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(width() / Box, height() / Box);
+    painter.scale(width() / GlyphBox, height() / GlyphBox);
     painter.fillPath(GlyphPath(text()), palette().color(QPalette::WindowText));
 }

@@ -73,6 +73,9 @@ void TTorvellaMain::FormShow()
 void TTorvellaMain::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // A restore by the platform that keeps the window's size raises no resize: the state change tells.
+    if (event->type() == QEvent::WindowStateChange && FGeometry.SideSize > 0)
+        KeepMaximised();
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             FormActivate();

@@ -45,6 +45,8 @@ public:
     void FormCreate();
     void FormShow();
     void FormResize();
+    // Puts a window maximised by its own button back to maximised when found restored; true if so.
+    bool KeepMaximised();
     // The layout of the board; false when it only enlarged a window below the minimum size.
     bool tResizeTimer();
     void LayoutYPellets(int side);
