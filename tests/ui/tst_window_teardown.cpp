@@ -1,6 +1,6 @@
 // Closing the game: the main window and every part it owns end without touching freed memory.
 #include <QtTest>
-#include <optional>
+#include <memory>
 
 #include "MessageForm.h"
 #include "PawnGlide.h"
@@ -18,8 +18,7 @@ private slots:
 void TWindowTeardownTest::TheBoardMayEndBeforeTheGlideThatDrawsOnIt()
 {
     auto* board = new QWidget;
-    std::optional<TPawnGlide> glide;
-    glide.emplace(board);
+    auto glide = std::make_unique<TPawnGlide>(board);
     delete board; // also ends the glide's picture, a real child of the board
     QVERIFY(!glide->Running());
     glide.reset();
