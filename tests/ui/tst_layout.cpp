@@ -69,6 +69,9 @@ private slots:
     void yellowStripsKeepTheirBand_data();
     void yellowStripsKeepTheirBand();
     void boardCoversClientArea();
+    void frameEdges_data();
+    void frameEdges();
+    void frameCursorOnTheWindow();
 };
 
 void TLayoutTest::controlsAtStart()
@@ -201,6 +204,50 @@ void TLayoutTest::boardCoversClientArea()
     QCOMPARE(window.slResize->geometry(), QRect(0, 0, 948, 660));
     QCOMPARE(window.slAbout->geometry(), QRect(0, 0, 948, 660));
     QVERIFY(window.pbBoard->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TLayoutTest::frameEdges_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("edges");
+    QTest::addColumn<int>("cursor");
+    const int none = 0;
+    QTest::newRow("left edge") << QPoint(0, 100) << int(Qt::LeftEdge) << int(Qt::SizeHorCursor);
+    QTest::newRow("right edge") << QPoint(711, 100) << int(Qt::RightEdge) << int(Qt::SizeHorCursor);
+    QTest::newRow("top edge") << QPoint(100, 5) << int(Qt::TopEdge) << int(Qt::SizeVerCursor);
+    QTest::newRow("bottom edge") << QPoint(100, 486) << int(Qt::BottomEdge) << int(Qt::SizeVerCursor);
+    QTest::newRow("top-left corner") << QPoint(0, 0) << int(Qt::LeftEdge | Qt::TopEdge) << int(Qt::SizeFDiagCursor);
+    QTest::newRow("bottom-right corner") << QPoint(711, 491) << int(Qt::RightEdge | Qt::BottomEdge)
+                                         << int(Qt::SizeFDiagCursor);
+    QTest::newRow("top-right corner") << QPoint(711, 0) << int(Qt::RightEdge | Qt::TopEdge) << int(Qt::SizeBDiagCursor);
+    QTest::newRow("bottom-left corner") << QPoint(0, 491) << int(Qt::LeftEdge | Qt::BottomEdge)
+                                        << int(Qt::SizeBDiagCursor);
+    QTest::newRow("left edge near the top corner") << QPoint(2, 12) << int(Qt::LeftEdge | Qt::TopEdge)
+                                                   << int(Qt::SizeFDiagCursor);
+    QTest::newRow("first client pixel") << QPoint(6, 100) << none << int(Qt::ArrowCursor);
+    QTest::newRow("inside") << QPoint(300, 200) << none << int(Qt::ArrowCursor);
+}
+
+void TLayoutTest::frameEdges()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, edges);
+    QFETCH(int, cursor);
+    const Qt::Edges found = WindowFrame::EdgesAt(point, OuterSize({700, 480}));
+    QCOMPARE(int(found), edges);
+    QCOMPARE(int(WindowFrame::CursorFor(found)), cursor);
+}
+
+void TLayoutTest::frameCursorOnTheWindow()
+{
+    TWindowFixture fixture;
+    TTorvellaMain& window = fixture.Window;
+    QTest::mouseMove(window.windowHandle(), QPoint(2, 200));
+    QTRY_COMPARE(window.cursor().shape(), Qt::SizeHorCursor);
+    QTest::mouseMove(window.windowHandle(), QPoint(200, 2));
+    QTRY_COMPARE(window.cursor().shape(), Qt::SizeVerCursor);
+    // The client area keeps its own pointer.
+    QCOMPARE(window.ClientArea()->cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TLayoutTest)
