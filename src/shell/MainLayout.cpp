@@ -74,6 +74,12 @@ bool TTorvellaMain::tResizeTimer()
         setGeometry(x(), y(), std::max(w, MinWidth), std::max(h, MinHeight));
         return false;
     }
+    LayoutBoard();
+    return true;
+}
+
+void TTorvellaMain::LayoutBoard()
+{
     FGeometry.Layout(static_cast<float>(pbBoard->width()), static_cast<float>(pbBoard->height()));
     pbBoard->RefreshBitmaps();
     LayoutYPellets(1);
@@ -83,7 +89,6 @@ bool TTorvellaMain::tResizeTimer()
             ORPellets[i]->setGeometry(FGeometry.PowerPelletBounds(i).toRect());
     emit LayoutChanged();
     pbBoard->update();
-    return true;
 }
 
 void TTorvellaMain::LayoutYPellets(int side)
@@ -94,7 +99,6 @@ void TTorvellaMain::LayoutYPellets(int side)
     const float width = FGeometry.YPelletStripWidth(count);
     strip->setGeometry(static_cast<int>(std::lround(left)), strip->y(), static_cast<int>(std::lround(width)),
                        strip->height());
-    strip->update();
 }
 
 void TTorvellaMain::ShowControlsState()

@@ -63,11 +63,14 @@ void TTorvellaMain::FormShow()
         Controller->WatchControl(pellet);
     IndicatorSize = QSize(64, 64);
     Game.ClearPendingAction();
-    // A window that opens below the minimum is enlarged, then laid out at once.
-    if (!tResizeTimer()) {
-        PlaceClient(QSize(std::max(width(), MinWidth), std::max(height(), MinHeight)));
-        tResizeTimer();
+    // A window that opens below the minimum is enlarged, then laid out at once for its new size
+    // (the window system may report that size later).
+    if (width() < MinWidth || height() < MinHeight) {
+        const QSize enlarged(std::max(width(), MinWidth), std::max(height(), MinHeight));
+        setGeometry(x(), y(), enlarged.width(), enlarged.height());
+        PlaceClient(enlarged);
     }
+    LayoutBoard();
 }
 
 void TTorvellaMain::changeEvent(QEvent* event)

@@ -49,6 +49,8 @@ public:
     bool KeepMaximised();
     // The layout of the board; false when it only enlarged a window below the minimum size.
     bool tResizeTimer();
+    // The board's geometry from the board area's present size, and everything that follows it.
+    void LayoutBoard();
     void LayoutYPellets(int side);
 
     // --- What the game's state shows -----------------------------------------------------------------
