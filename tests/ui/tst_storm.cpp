@@ -1,7 +1,6 @@
-// The storm: tens of thousands of seeded random events on the real main window, the rules'
-// invariants checked after every one. TORVELLA_STORM_EVENTS and TORVELLA_STORM_SEED change the run.
+// The storm: thousands of seeded random events on the real main window, invariants checked after each.
+// TORVELLA_STORM_EVENTS (16000 by default), TORVELLA_STORM_SEED and TORVELLA_STORM_TRACE change the run.
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
