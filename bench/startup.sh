@@ -12,6 +12,8 @@ if [ -z "${TORVELLA_BENCH_IN_X:-}" ]; then
   exec env TORVELLA_BENCH_IN_X=1 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$program" "$runs"
 fi
 
+# A child that has ended stays a zombie until waited for, which kill -0 still finds.
+alive() { [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 report() { # name, values...
@@ -35,13 +37,27 @@ for _ in $(seq "$runs"); do
 done
 
 mapped=() rss=()
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 for _ in $(seq "$runs"); do
   start=$(now_ms)
-  "$program" >/dev/null 2>&1 &
+  "$program" >"$log" 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.005; done
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    if ! alive "$pid"; then
+      echo "the program ended before its window was mapped:" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    sleep 0.005
+  done
   mapped+=($(( $(now_ms) - start )))
   sleep 1
+  if ! alive "$pid"; then
+    echo "the program ended on its own after start-up:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
   rss+=($(( $(ps -o rss= -p "$pid") / 1024 )))
   kill "$pid"
   wait "$pid" 2>/dev/null || true
