@@ -35,6 +35,7 @@ void TActionZones::BuildActionRegions(const TActionRegionList& list, const TBoar
         }
         if (entry.Move)
             zones.Move = PlaceTemplate(shapes.Move, centre);
+        zones.Bounds = zones.TurnLeft.boundingRect() | zones.TurnRight.boundingRect() | zones.Move.boundingRect();
         FZones.push_back(std::move(zones));
     }
 }
@@ -48,6 +49,8 @@ void TActionZones::Clear()
 std::optional<TZoneHit> TActionZones::HitTest(QPoint point) const
 {
     for (const TCellZones& zones : FZones) {
+        if (!zones.Bounds.contains(point))
+            continue;
         if (Holds(zones.TurnLeft, point))
             return TZoneHit{zones.CellCoord, ActionTurnLeft};
         if (Holds(zones.TurnRight, point))

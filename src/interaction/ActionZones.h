@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QPolygon>
+#include <QRect>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 struct TCellZones {
     TPoint CellCoord{};
     QPolygon TurnLeft, TurnRight, Move;
+    QRect Bounds; // holds all three: a point outside it needs no polygon test
 };
 
 struct TZoneHit {
