@@ -1,0 +1,175 @@
+// The levels: which turns each one tries, and how it chooses among them.
+#include "Engine.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Evaluation.h"
+#include "TurnSearch.h"
+
+namespace ai {
+
+namespace {
+
+constexpr std::string_view Names[] = {"random", "greedy", "facile", "moyen", "fort"};
+
+struct TLevelBudget {
+    long long Nodes;       // actions tried for the side's own turn
+    bool PowerPellets;     // whether its search uses orange and red pellets
+    int Replies;           // fort: how many of its best turns it answers with the other side's best reply
+    long long ReplyNodes;  // fort: actions tried for each reply
+};
+
+TLevelBudget BudgetOf(TLevel level)
+{
+    switch (level) {
+    case TLevel::Random:
+    case TLevel::Greedy:
+        return {400'000, true, 0, 0};
+    case TLevel::Facile:
+        return {1'500, false, 0, 0};
+    case TLevel::Moyen:
+        return {60'000, true, 0, 0};
+    case TLevel::Fort:
+        return {120'000, true, 8, 12'000};
+    }
+    return {0, false, 0, 0};
+}
+
+// The turns seen, each with its value; a seeded jitter below one action breaks ties.
+struct TScoredTurn {
+    long long Score = 0;
+    TPosition Done;
+    std::vector<TPlay> Plays;
+};
+
+class TCollector final : public ITurnVisitor {
+public:
+    enum class TRule { Uniform, OwnRace, Race };
+    TCollector(TRule rule, std::size_t keep, TGenerator& jitter) : FRule(rule), FKeep(keep), FJitter(jitter) {}
+
+    void OnTurn(const TPosition& done, const std::vector<TPlay>& plays) override
+    {
+        long long score = 0;
+        if (FRule == TRule::Uniform) {
+            // Reservoir sampling: each distinct turn is kept with the same chance.
+            ++FSeen;
+            if (FJitter() % static_cast<std::uint64_t>(FSeen) != 0)
+                return;
+            Best.assign(1, {0, done, plays});
+            return;
+        }
+        score = (FRule == TRule::OwnRace ? EvaluateOwnRace(done) : EvaluateTurn(done)) * 16LL + FJitter() % 16;
+        if (Best.size() == FKeep && score <= Best.back().Score)
+            return;
+        const auto at = std::upper_bound(Best.begin(), Best.end(), score,
+                                         [](long long s, const TScoredTurn& t) { return s > t.Score; });
+        Best.insert(at, {score, done, plays});
+        if (Best.size() > FKeep)
+            Best.pop_back();
+    }
+
+    std::vector<TScoredTurn> Best; // best first
+
+private:
+    TRule FRule;
+    std::size_t FKeep;
+    TGenerator& FJitter;
+    long long FSeen = 0;
+};
+
+// The other side's best answer to a finished turn, valued from that side's view.
+struct TReplyValue {
+    long long Value = 0;
+    bool Stopped = false;
+};
+TReplyValue BestReply(const TPosition& done, long long nodes, TGenerator& jitter, std::stop_token stop, long long& used)
+{
+    const TPosition reply = NextTurn(done);
+    TCollector best(TCollector::TRule::Race, 1, jitter);
+    TSearchLimits limits;
+    limits.MaxNodes = nodes;
+    const TSearchCount count = EnumerateTurns(reply, limits, best, stop);
+    used += count.Nodes;
+    if (count.Stopped)
+        return {0, true};
+    if (best.Best.empty())
+        return {-static_cast<long long>(WinScore) * 16, false}; // a side that cannot move is stuck for good
+    return {best.Best.front().Score, false};
+}
+
+} // namespace
+
+std::string_view LevelName(TLevel level)
+{
+    return Names[static_cast<int>(level)];
+}
+
+std::optional<TLevel> LevelFromName(std::string_view name)
+{
+    for (TLevel level : AllLevels)
+        if (LevelName(level) == name)
+            return level;
+    return std::nullopt;
+}
+
+int SideToAct(const TGameState& s)
+{
+    if (s.GameMode != ModeBlue && s.GameMode != ModeGreen)
+        return 0;
+    return s.Players[s.GameMode].RemainingActions > 0 ? s.GameMode : OtherSide(s.GameMode);
+}
+
+TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uint32_t seed, std::stop_token stop)
+{
+    TEngineTurn result;
+    const std::optional<TPosition> start = PositionToPlay(state, side);
+    if (!start) {
+        result.Outcome = TOutcome::NotToPlay;
+        return result;
+    }
+    TGenerator generator(seed);
+    const TLevelBudget budget = BudgetOf(level);
+    TSearchLimits limits;
+    limits.MaxNodes = budget.Nodes;
+    limits.PowerPellets = budget.PowerPellets;
+    if (level == TLevel::Facile)
+        limits.Shuffle = &generator; // a partial search: which part it sees is left to chance
+
+    const TCollector::TRule rule = level == TLevel::Random   ? TCollector::TRule::Uniform
+                                   : level == TLevel::Greedy ? TCollector::TRule::OwnRace
+                                                             : TCollector::TRule::Race;
+    TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator);
+    const TSearchCount count = EnumerateTurns(*start, limits, collector, stop);
+    result.Nodes = count.Nodes;
+    if (count.Stopped) {
+        result.Outcome = TOutcome::Cancelled;
+        return result;
+    }
+    if (collector.Best.empty()) {
+        result.Outcome = TOutcome::Blocked;
+        return result;
+    }
+
+    const TScoredTurn* chosen = &collector.Best.front();
+    if (budget.Replies > 0 && chosen->Done.Winner == 0) {
+        // Fort looks one turn further: its best turns, each against the other side's best reply.
+        long long bestValue = std::numeric_limits<long long>::min();
+        for (const TScoredTurn& turn : collector.Best) {
+            const TReplyValue reply = BestReply(turn.Done, budget.ReplyNodes, generator, stop, result.Nodes);
+            if (reply.Stopped) {
+                result.Outcome = TOutcome::Cancelled;
+                return result;
+            }
+            if (-reply.Value > bestValue) {
+                bestValue = -reply.Value;
+                chosen = &turn;
+            }
+        }
+    }
+    result.Outcome = TOutcome::Turn;
+    result.Actions = ActionsOfTurn(*start, chosen->Plays);
+    return result;
+}
+
+} // namespace ai

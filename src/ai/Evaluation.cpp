@@ -1,0 +1,53 @@
+// The race evaluation of a finished turn.
+#include "Evaluation.h"
+
+#include <bit>
+
+#include "Distance.h"
+
+namespace ai {
+
+namespace {
+
+constexpr int PerAction = 100;
+constexpr int YellowValue = 60; // a yellow pellet is one more action, some time later
+constexpr int PowerValue = 25;
+constexpr int ThreatPenalty = 40 * PerAction;
+constexpr int ThreatBonus = 5 * PerAction;
+
+int PowerPellets(const TPosition& p, int side)
+{
+    const unsigned mask = side == 1 ? p.PowerVisible & 0x0Fu : (p.PowerVisible >> 4) & 0x0Fu;
+    return std::popcount(mask);
+}
+
+} // namespace
+
+int EvaluateTurn(const TPosition& done)
+{
+    const int side = done.Side, other = OtherSide(side);
+    if (done.Winner == side)
+        return WinScore;
+    const int mine = RaceDistance(done, side, {});
+    const int theirs = RaceDistance(done, other, done.Turned);
+    int score = PerAction * (theirs - mine);
+    score += YellowValue * (done.YellowHeld[static_cast<std::size_t>(side - 1)] -
+                            done.YellowHeld[static_cast<std::size_t>(other - 1)]);
+    score += PowerValue * (PowerPellets(done, side) - PowerPellets(done, other));
+    // The other side plays next with its full budget.
+    const int theirBudget = 3 - done.WaitingRemaining + done.YellowHeld[static_cast<std::size_t>(other - 1)];
+    if (theirs <= theirBudget)
+        score -= ThreatPenalty;
+    else if (mine <= 3 + done.YellowHeld[static_cast<std::size_t>(side - 1)])
+        score += ThreatBonus;
+    return score;
+}
+
+int EvaluateOwnRace(const TPosition& done)
+{
+    if (done.Winner == done.Side)
+        return WinScore;
+    return -PerAction * RaceDistance(done, done.Side, {});
+}
+
+} // namespace ai

@@ -1,0 +1,19 @@
+// What a complete turn is worth to the side that played it, the other side to play next.
+#pragma once
+
+#include "Position.h"
+
+namespace ai {
+
+constexpr int WinScore = 1'000'000;
+
+// A won game is worth WinScore. Otherwise the race: the other side's distance to its goal (the
+// cells this side just turned count as fixed, since they cannot be turned back in the other side's
+// next turn) less this side's, a heavy penalty when the other side can probably finish next turn,
+// and a little for pellets in hand.
+int EvaluateTurn(const TPosition& done);
+
+// The greedy baseline: this side's own distance only, no look at the other side.
+int EvaluateOwnRace(const TPosition& done);
+
+} // namespace ai
