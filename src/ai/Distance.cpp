@@ -2,11 +2,14 @@
 #include "Distance.h"
 
 #include <algorithm>
-#include <array>
+#include <cstring>
 
 namespace ai {
 
 namespace {
+
+constexpr int CellCount = BoardDimension * BoardDimension;
+constexpr std::uint8_t NoCell = 255;
 
 // The fewest sixth-turns, either way, that bring a door of `code` onto code bit `bit`.
 struct TOpeningTable {
@@ -25,38 +28,45 @@ struct TOpeningTable {
 };
 constexpr TOpeningTable Opening;
 
-// Neighbour k of a cell shares the cell's door code bit Bit[k]; the neighbour sees it as bit (Bit[k] + 3) % 6.
+// Neighbour k of a cell lies across the cell's code bit 5 - k; the neighbour sees that edge as bit (8 - k) % 6.
 constexpr int Dx[6] = {0, 1, 1, 0, -1, -1};
 constexpr int Dy[6] = {-1, -1, 0, 1, 1, 0};
-constexpr int Bit[6] = {5, 4, 3, 2, 1, 0};
 
-using TDistances = std::array<int, BoardDimension * BoardDimension>;
+struct TNeighbourTable {
+    std::array<std::array<std::uint8_t, 6>, CellCount> Cell{};
+    constexpr TNeighbourTable()
+    {
+        for (int i = 0; i < CellCount; ++i)
+            for (int k = 0; k < 6; ++k) {
+                const TPoint c = CellAt(i), n{c.X + Dx[k], c.Y + Dy[k]};
+                Cell[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+                    IsBoardCell(c) && IsBoardCell(n) ? std::uint8_t(CellIndex(n)) : NoCell;
+            }
+    }
+};
+constexpr TNeighbourTable Neighbours;
 
 struct TCodes {
-    std::array<std::uint8_t, BoardDimension * BoardDimension> Code{};
-    std::array<bool, BoardDimension * BoardDimension> Turnable{};
+    std::array<std::uint8_t, CellCount> Code{};
+    std::array<bool, CellCount> Turnable{};
 };
 
-// The door codes of every board cell, border cells read edge by edge.
-void ReadCodes(const TPosition& p, const TCellSet& fixed, TCodes& codes)
+// The door codes of every board cell; an upper edge is a lower edge of a neighbour.
+void ReadCodes(const TDoors& doors, const TCellSet& fixed, TCodes& codes)
 {
-    for (int y = 0; y < BoardDimension; ++y)
-        for (int x = 0; x < BoardDimension; ++x) {
-            const TPoint c{x, y};
-            if (!IsBoardCell(c))
-                continue;
-            const int i = CellIndex(c);
-            std::uint8_t code = p.Doors[c] & 7;
-            if (IsBoardCell({x + 1, y}) && (p.Doors[TPoint{x + 1, y}] & DoorLowerLeft))
-                code |= 8;
-            if (IsBoardCell({x + 1, y - 1}) && (p.Doors[TPoint{x + 1, y - 1}] & DoorDown))
-                code |= 16;
-            if (IsBoardCell({x, y - 1}) && (p.Doors[TPoint{x, y - 1}] & DoorLowerRight))
-                code |= 32;
-            codes.Code[static_cast<std::size_t>(i)] = code;
-            codes.Turnable[static_cast<std::size_t>(i)] =
-                IsInnerCell(c) && code != 0 && code != AllDoorsOpen && !fixed.Has(i);
-        }
+    for (int i = 0; i < CellCount; ++i) {
+        const auto& n = Neighbours.Cell[static_cast<std::size_t>(i)];
+        std::uint8_t code = doors.Bytes[static_cast<std::size_t>(i)] & 7;
+        if (n[2] != NoCell && (doors.Bytes[n[2]] & DoorLowerLeft))
+            code |= 8;
+        if (n[1] != NoCell && (doors.Bytes[n[1]] & DoorDown))
+            code |= 16;
+        if (n[0] != NoCell && (doors.Bytes[n[0]] & DoorLowerRight))
+            code |= 32;
+        codes.Code[static_cast<std::size_t>(i)] = code;
+        codes.Turnable[static_cast<std::size_t>(i)] =
+            IsInnerCell(CellAt(i)) && code != 0 && code != AllDoorsOpen && !fixed.Has(i);
+    }
 }
 
 int OpenCost(const TCodes& codes, int cell, int bit)
@@ -68,22 +78,20 @@ int OpenCost(const TCodes& codes, int cell, int bit)
                                                           : Unreachable;
 }
 
-// Dijkstra from one goal cell, backwards: the cost of entering a cell from its neighbour is one
-// step plus the turns that open the shared edge, on the entered cell or, one dearer, on the one left.
-void FromGoal(const TCodes& codes, TPoint goal, TDistances& dist)
+// Dijkstra backwards from the goal with a bucket queue: edge costs are at most five, so eight
+// buckets in a ring settle the distances in increasing order.
+void FromGoal(const TCodes& codes, TPoint goal, TDistanceMap& dist)
 {
     dist.fill(Unreachable);
-    // A bucket queue: edge costs are small, so distances are settled in increasing order.
-    constexpr int MaxDistance = 512;
-    std::array<std::uint8_t, BoardDimension * BoardDimension> done{};
-    std::array<std::array<std::uint8_t, 128>, 8> buckets;
+    std::array<std::uint8_t, CellCount> done{};
+    std::array<std::array<std::uint8_t, CellCount>, 8> buckets;
     std::array<int, 8> sizes{};
     const int start = CellIndex(goal);
     dist[static_cast<std::size_t>(start)] = 0;
     buckets[0][0] = std::uint8_t(start);
     sizes[0] = 1;
     int pending = 1;
-    for (int d = 0; pending > 0 && d < MaxDistance; ++d) {
+    for (int d = 0; pending > 0; ++d) {
         auto& bucket = buckets[static_cast<std::size_t>(d % 8)];
         int& size = sizes[static_cast<std::size_t>(d % 8)];
         for (int b = 0; b < size; ++b) {
@@ -92,24 +100,19 @@ void FromGoal(const TCodes& codes, TPoint goal, TDistances& dist)
             if (done[static_cast<std::size_t>(n)] || dist[static_cast<std::size_t>(n)] != d)
                 continue;
             done[static_cast<std::size_t>(n)] = 1;
-            const TPoint nc = CellAt(n);
             for (int k = 0; k < 6; ++k) {
-                const TPoint ac{nc.X + Dx[k], nc.Y + Dy[k]};
-                if (!IsBoardCell(ac))
+                const int a = Neighbours.Cell[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+                if (a == NoCell || done[static_cast<std::size_t>(a)])
                     continue;
-                const int a = CellIndex(ac);
-                if (done[static_cast<std::size_t>(a)])
-                    continue;
-                // The pawn on `a` enters `n`: edge bit Bit[k] of n, (Bit[k] + 3) % 6 of a.
-                const int open = std::min(OpenCost(codes, n, Bit[k]), OpenCost(codes, a, (Bit[k] + 3) % 6) + 1);
+                // A pawn on `a` enters `n` across n's code bit 5 - k, a's bit (8 - k) % 6.
+                const int open = std::min(OpenCost(codes, n, 5 - k), OpenCost(codes, a, (8 - k) % 6) + 1);
                 if (open >= Unreachable)
                     continue;
                 const int candidate = d + 1 + open;
                 if (candidate < dist[static_cast<std::size_t>(a)]) {
-                    dist[static_cast<std::size_t>(a)] = candidate;
-                    auto& target = buckets[static_cast<std::size_t>(candidate % 8)];
-                    target[static_cast<std::size_t>(sizes[static_cast<std::size_t>(candidate % 8)]++)] =
-                        std::uint8_t(a);
+                    dist[static_cast<std::size_t>(a)] = std::uint16_t(candidate);
+                    const std::size_t slot = static_cast<std::size_t>(candidate % 8);
+                    buckets[slot][static_cast<std::size_t>(sizes[slot]++)] = std::uint8_t(a);
                     ++pending;
                 }
             }
@@ -118,21 +121,47 @@ void FromGoal(const TCodes& codes, TPoint goal, TDistances& dist)
     }
 }
 
+constexpr std::size_t CacheEntries = 1024;
+
 } // namespace
 
-int RaceDistance(const TPosition& p, int side, const TCellSet& fixed)
+void DistancesToGoal(const TDoors& doors, const TCellSet& fixed, TPoint goal, TDistanceMap& out)
 {
     TCodes codes;
-    ReadCodes(p, fixed, codes);
-    const int otherFirst = side == 1 ? 3 : 1;
-    TDistances toFirst, toSecond;
-    FromGoal(codes, PawnStartCells[otherFirst], toFirst);
-    FromGoal(codes, PawnStartCells[otherFirst + 1], toSecond);
+    ReadCodes(doors, fixed, codes);
+    FromGoal(codes, goal, out);
+}
+
+TRaceMeter::TRaceMeter() : FEntries(CacheEntries) {}
+
+int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed)
+{
+    // The key: the doors, the fixed cells and the side.
+    std::array<std::uint64_t, 13> words{};
+    std::memcpy(words.data(), p.Doors.Bytes.data(), p.Doors.Bytes.size());
+    words[11] = fixed.Low ^ (std::uint64_t(side) << 62);
+    words[12] = fixed.High;
+    std::uint64_t key = 0x243F6A8885A308D3ull;
+    for (std::uint64_t w : words) {
+        key ^= w;
+        key *= 0x9FB21C651E98DF25ull;
+        key ^= key >> 29;
+    }
+    TEntry& e = FEntries[key % CacheEntries];
+    if (!e.Used || e.Key != key) {
+        TCodes codes;
+        ReadCodes(p.Doors, fixed, codes);
+        const int otherFirst = side == 1 ? 3 : 1;
+        FromGoal(codes, PawnStartCells[otherFirst], e.ToGoal[0]);
+        FromGoal(codes, PawnStartCells[otherFirst + 1], e.ToGoal[1]);
+        e.Key = key;
+        e.Used = true;
+    }
     const int first = side == 1 ? 1 : 3;
-    const auto at = [&](const TDistances& d, int pawn) {
-        return d[static_cast<std::size_t>(p.Pawn[static_cast<std::size_t>(pawn - 1)])];
+    const auto at = [&](int goal, int pawn) {
+        return int(e.ToGoal[goal][p.Pawn[static_cast<std::size_t>(pawn - 1)]]);
     };
-    return std::min(at(toFirst, first) + at(toSecond, first + 1), at(toSecond, first) + at(toFirst, first + 1));
+    return std::min(at(0, first) + at(1, first + 1), at(1, first) + at(0, first + 1));
 }
 
 } // namespace ai

@@ -2,16 +2,41 @@
 // cells needed to open a way.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "Position.h"
 
 namespace ai {
 
-// The cost of opening one edge by turning a cell: more than any real count, for an edge no turn opens.
+// Larger than any real count: a cell from which no way leads to the goal.
 constexpr int Unreachable = 1000;
 
-// The actions that `side` still needs to bring both pawns onto its two goal cells: the best
-// assignment of pawns to goal cells, each pawn's way costing one action per step and the fewest
-// turns of a cell on either side of a closed edge. Cells in `fixed` are not counted as turnable.
-int RaceDistance(const TPosition& p, int side, const TCellSet& fixed);
+// Distances from every cell to one goal cell.
+using TDistanceMap = std::array<std::uint16_t, BoardDimension * BoardDimension>;
+
+// The way from each cell to `goal`: one action per step, plus, for a closed edge, the fewest turns
+// that open it on the entered cell or, one dearer, on the cell left. Cells in `fixed`, and cells
+// that cannot turn (border, no door, six doors), keep their doors.
+void DistancesToGoal(const TDoors& doors, const TCellSet& fixed, TPoint goal, TDistanceMap& out);
+
+// Remembers the distance maps of door grids already seen, so that positions that differ only in
+// their pawns are measured once. Its memory is fixed at construction.
+class TRaceMeter {
+public:
+    TRaceMeter();
+    // The actions `side` still needs to bring both pawns onto its goal cells, the best assignment
+    // of pawns to goal cells; cells in `fixed` do not turn.
+    int RaceDistance(const TPosition& p, int side, const TCellSet& fixed);
+
+private:
+    struct TEntry {
+        std::uint64_t Key = 0;
+        bool Used = false;
+        TDistanceMap ToGoal[2];
+    };
+    std::vector<TEntry> FEntries;
+};
 
 } // namespace ai

@@ -25,13 +25,13 @@ TLevelBudget BudgetOf(TLevel level)
     switch (level) {
     case TLevel::Random:
     case TLevel::Greedy:
-        return {400'000, true, 0, 0};
+        return {100'000, true, 0, 0};
     case TLevel::Facile:
         return {1'500, false, 0, 0};
     case TLevel::Moyen:
-        return {60'000, true, 0, 0};
+        return {20'000, true, 0, 0};
     case TLevel::Fort:
-        return {120'000, true, 8, 12'000};
+        return {40'000, true, 6, 6'000};
     }
     return {0, false, 0, 0};
 }
@@ -46,7 +46,10 @@ struct TScoredTurn {
 class TCollector final : public ITurnVisitor {
 public:
     enum class TRule { Uniform, OwnRace, Race };
-    TCollector(TRule rule, std::size_t keep, TGenerator& jitter) : FRule(rule), FKeep(keep), FJitter(jitter) {}
+    TCollector(TRule rule, std::size_t keep, TGenerator& jitter, TRaceMeter& meter)
+        : FRule(rule), FKeep(keep), FJitter(jitter), FMeter(meter)
+    {
+    }
 
     void OnTurn(const TPosition& done, const std::vector<TPlay>& plays) override
     {
@@ -59,7 +62,7 @@ public:
             Best.assign(1, {0, done, plays});
             return;
         }
-        score = (FRule == TRule::OwnRace ? EvaluateOwnRace(done) : EvaluateTurn(done)) * 16LL + FJitter() % 16;
+        score = (FRule == TRule::OwnRace ? EvaluateOwnRace(done, FMeter) : EvaluateTurn(done, FMeter)) * 16LL + FJitter() % 16;
         if (Best.size() == FKeep && score <= Best.back().Score)
             return;
         const auto at = std::upper_bound(Best.begin(), Best.end(), score,
@@ -75,6 +78,7 @@ private:
     TRule FRule;
     std::size_t FKeep;
     TGenerator& FJitter;
+    TRaceMeter& FMeter;
     long long FSeen = 0;
 };
 
@@ -83,10 +87,11 @@ struct TReplyValue {
     long long Value = 0;
     bool Stopped = false;
 };
-TReplyValue BestReply(const TPosition& done, long long nodes, TGenerator& jitter, std::stop_token stop, long long& used)
+TReplyValue BestReply(const TPosition& done, long long nodes, TGenerator& jitter, TRaceMeter& meter,
+                      std::stop_token stop, long long& used)
 {
     const TPosition reply = NextTurn(done);
-    TCollector best(TCollector::TRule::Race, 1, jitter);
+    TCollector best(TCollector::TRule::Race, 1, jitter, meter);
     TSearchLimits limits;
     limits.MaxNodes = nodes;
     const TSearchCount count = EnumerateTurns(reply, limits, best, stop);
@@ -133,13 +138,14 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
     TSearchLimits limits;
     limits.MaxNodes = budget.Nodes;
     limits.PowerPellets = budget.PowerPellets;
-    if (level == TLevel::Facile)
-        limits.Shuffle = &generator; // a partial search: which part it sees is left to chance
+    if (level != TLevel::Random)
+        limits.Shuffle = &generator; // a search cut by its budget sees a part of the turns left to chance
 
     const TCollector::TRule rule = level == TLevel::Random   ? TCollector::TRule::Uniform
                                    : level == TLevel::Greedy ? TCollector::TRule::OwnRace
                                                              : TCollector::TRule::Race;
-    TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator);
+    TRaceMeter meter;
+    TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, meter);
     const TSearchCount count = EnumerateTurns(*start, limits, collector, stop);
     result.Nodes = count.Nodes;
     if (count.Stopped) {
@@ -156,7 +162,7 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
         // Fort looks one turn further: its best turns, each against the other side's best reply.
         long long bestValue = std::numeric_limits<long long>::min();
         for (const TScoredTurn& turn : collector.Best) {
-            const TReplyValue reply = BestReply(turn.Done, budget.ReplyNodes, generator, stop, result.Nodes);
+            const TReplyValue reply = BestReply(turn.Done, budget.ReplyNodes, generator, meter, stop, result.Nodes);
             if (reply.Stopped) {
                 result.Outcome = TOutcome::Cancelled;
                 return result;

@@ -3,7 +3,6 @@
 
 #include <bit>
 
-#include "Distance.h"
 
 namespace ai {
 
@@ -23,13 +22,13 @@ int PowerPellets(const TPosition& p, int side)
 
 } // namespace
 
-int EvaluateTurn(const TPosition& done)
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter)
 {
     const int side = done.Side, other = OtherSide(side);
     if (done.Winner == side)
         return WinScore;
-    const int mine = RaceDistance(done, side, {});
-    const int theirs = RaceDistance(done, other, done.Turned);
+    const int mine = meter.RaceDistance(done, side, {});
+    const int theirs = meter.RaceDistance(done, other, done.Turned);
     int score = PerAction * (theirs - mine);
     score += YellowValue * (done.YellowHeld[static_cast<std::size_t>(side - 1)] -
                             done.YellowHeld[static_cast<std::size_t>(other - 1)]);
@@ -43,11 +42,11 @@ int EvaluateTurn(const TPosition& done)
     return score;
 }
 
-int EvaluateOwnRace(const TPosition& done)
+int EvaluateOwnRace(const TPosition& done, TRaceMeter& meter)
 {
     if (done.Winner == done.Side)
         return WinScore;
-    return -PerAction * RaceDistance(done, done.Side, {});
+    return -PerAction * meter.RaceDistance(done, done.Side, {});
 }
 
 } // namespace ai

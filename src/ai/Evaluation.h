@@ -1,6 +1,7 @@
 // What a complete turn is worth to the side that played it, the other side to play next.
 #pragma once
 
+#include "Distance.h"
 #include "Position.h"
 
 namespace ai {
@@ -11,9 +12,9 @@ constexpr int WinScore = 1'000'000;
 // cells this side just turned count as fixed, since they cannot be turned back in the other side's
 // next turn) less this side's, a heavy penalty when the other side can probably finish next turn,
 // and a little for pellets in hand.
-int EvaluateTurn(const TPosition& done);
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter);
 
 // The greedy baseline: this side's own distance only, no look at the other side.
-int EvaluateOwnRace(const TPosition& done);
+int EvaluateOwnRace(const TPosition& done, TRaceMeter& meter);
 
 } // namespace ai

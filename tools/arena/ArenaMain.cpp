@@ -141,9 +141,11 @@ int main(int argc, char** argv)
         std::printf("%d games stopped on a step the rules refused\n", refused);
     if (o.Json)
         std::printf("{\"a\":\"%s\",\"b\":\"%s\",\"games\":%d,\"a_wins\":%d,\"b_wins\":%d,\"unfinished\":%d,\"blocked\":%d,"
-                    "\"a_turn_ms_median\":%.3f,\"a_turn_ms_max\":%.3f,\"b_turn_ms_median\":%.3f,\"b_turn_ms_max\":%.3f}\n",
+                    "\"a_turn_ms_median\":%.3f,\"a_turn_ms_max\":%.3f,\"b_turn_ms_median\":%.3f,\"b_turn_ms_max\":%.3f,"
+                    "\"a_blocked\":%d,\"b_blocked\":%d}\n",
                     std::string(ai::LevelName(o.Players[0])).c_str(), std::string(ai::LevelName(o.Players[1])).c_str(),
                     o.Games, tally[0].Wins, tally[1].Wins, unfinished, blocked, Median(tally[0].TurnMs),
-                    Maximum(tally[0].TurnMs), Median(tally[1].TurnMs), Maximum(tally[1].TurnMs));
+                    Maximum(tally[0].TurnMs), Median(tally[1].TurnMs), Maximum(tally[1].TurnMs), tally[0].Blocked,
+                    tally[1].Blocked);
     return refused > 0 ? 1 : 0;
 }
