@@ -175,6 +175,7 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
     }
     result.Outcome = TOutcome::Turn;
     result.Actions = ActionsOfTurn(*start, chosen->Plays);
+    result.Plays = chosen->Plays;
     return result;
 }
 

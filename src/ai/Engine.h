@@ -44,7 +44,8 @@ enum class TOutcome {
 struct TEngineTurn {
     TOutcome Outcome = TOutcome::Blocked;
     std::vector<TEngineAction> Actions;
-    long long Nodes = 0; // actions tried by the search
+    std::vector<TPlay> Plays; // the same turn as the engine's own actions, one per entry of Actions
+    long long Nodes = 0;      // actions tried by the search
 };
 
 // The side that acts next: the side with the hand while it has actions, else the other side, which

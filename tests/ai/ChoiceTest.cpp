@@ -1,0 +1,140 @@
+// Hand-made positions: a win within reach is taken, a win of the other side next turn is blocked, a
+// side without a complete turn is told blocked, and the same position and seed give the same turn.
+#include <gtest/gtest.h>
+
+#include "EngineGame.h"
+#include "TurnSearch.h"
+
+namespace {
+
+// Sets a board with every door closed but the given cells' codes, Blue to play three actions, Green waiting.
+using TPawns = std::array<TPoint, PawnCount>;
+void Arrange(TEngineGame& game, std::initializer_list<std::pair<TPoint, int>> codes, const TPawns& pawns)
+{
+    TGameState& s = game.Test.Edit();
+    s.Doors = {};
+    for (const auto& [cell, code] : codes)
+        WriteCellDoors(s.Doors, cell, std::uint8_t(code));
+    s.PawnCoord.Items = pawns;
+    game.Test.GiveHand(1);
+}
+
+// Whether the side to act can win in its coming turn, by any complete turn.
+bool CanWinNextTurn(const TGameState& s, int side)
+{
+    class TFindWin final : public ai::ITurnVisitor {
+    public:
+        void OnTurn(const ai::TPosition& done, const std::vector<ai::TPlay>&) override { Found |= done.Winner != 0; }
+        bool Found = false;
+    } finder;
+    ai::TSearchLimits limits;
+    limits.MaxNodes = 5'000'000;
+    ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, finder);
+    return finder.Found;
+}
+
+struct TWinCase {
+    const char* Name;
+    int Code; // of (8,8), between pawn 1 on (8,7) and the goal cell (9,8); pawn 2 already on (8,9)
+};
+
+// Pawn 2 turns (8,8) so that it opens to (8,7) and (9,8), then pawn 1 walks in: a plain turn when one
+// sixth is enough, an orange pellet when it takes two.
+constexpr TWinCase WinCases[] = {{"one_turn", 20}, {"orange_pellet", 10}};
+
+class WinWithinReach : public ::testing::TestWithParam<std::tuple<TWinCase, ai::TLevel>> {};
+
+TEST_P(WinWithinReach, IsTaken)
+{
+    const auto [win, level] = GetParam();
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        TEngineGame game(7);
+        Arrange(game, {{{8, 8}, win.Code}, {{5, 5}, 7}}, {{{8, 7}, {8, 9}, {4, 5}, {5, 4}}});
+        ASSERT_TRUE(CanWinNextTurn(game.S(), 1));
+        ASSERT_EQ(game.PlayTurn(level, seed), ai::TOutcome::Turn) << game.Failure;
+        EXPECT_TRUE(game.Won()) << win.Name << " seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, WinWithinReach,
+                         ::testing::Combine(::testing::ValuesIn(WinCases),
+                                            ::testing::Values(ai::TLevel::Moyen, ai::TLevel::Fort)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) + "_" +
+                                    std::string(ai::LevelName(std::get<1>(info.param)));
+                         });
+
+// Green's pawn 3 on (1,2) walks through (1,1) onto (0,1) next turn, pawn 4 already on (1,0). Blue's
+// pawn 1 beside (1,1) can turn it, which Green then may not turn back.
+TEST(OtherSidesWin, OneTurnAwayIsBlockedByFort)
+{
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        const auto arrange = [](TEngineGame& game) {
+            Arrange(game, {{{1, 1}, 5}, {{5, 5}, 7}, {{2, 2}, 1}}, {{{2, 1}, {5, 6}, {1, 2}, {1, 0}}});
+        };
+        TEngineGame greenFirst(7), game(7);
+        arrange(greenFirst);
+        greenFirst.Test.GiveHand(2);
+        ASSERT_TRUE(CanWinNextTurn(greenFirst.S(), 2));
+        arrange(game);
+        ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, seed), ai::TOutcome::Turn) << game.Failure;
+        EXPECT_FALSE(CanWinNextTurn(game.S(), 2)) << "seed " << seed;
+    }
+}
+
+TEST(Blocked, ASideWhosePawnsCannotBothActIsToldSo)
+{
+    // Every door closed: no pawn on its start cell can move or turn anything.
+    TEngineGame game(7);
+    Arrange(game, {}, PawnStartCells.Items);
+    for (ai::TLevel level : ai::AllLevels)
+        EXPECT_EQ(ai::ChooseTurn(game.S(), 1, level, 1).Outcome, ai::TOutcome::Blocked) << ai::LevelName(level);
+    // Only pawn 1 can act: it may step into (1,1). Pawn 2 on (0,1) cannot, since Green turned (1,1)
+    // in its last turn and its door towards (0,1) is closed.
+    TEngineGame onePawn(7);
+    Arrange(onePawn, {{{1, 1}, 32}}, PawnStartCells.Items);
+    onePawn.Test.Edit().Players[2].Actions = {{ActionTurnLeft, {1, 1}, 3, 0}};
+    EXPECT_EQ(ai::ChooseTurn(onePawn.S(), 1, ai::TLevel::Moyen, 1).Outcome, ai::TOutcome::Blocked);
+    // The rules agree: selecting pawn 2 says it has no action.
+    onePawn.Test.Messages.Shown.clear();
+    ASSERT_EQ(onePawn.Test.Select(2), "");
+    ASSERT_EQ(onePawn.Test.Messages.Shown.size(), 1u);
+    EXPECT_EQ(onePawn.Test.Messages.Shown[0].Text, GameTexts::NoActionSelectOther);
+}
+
+TEST(Determinism, SamePositionSeedAndLevelGiveTheSameTurn)
+{
+    TEngineGame game(99);
+    for (int turn = 0; turn < 4; ++turn)
+        ASSERT_EQ(game.PlayTurn(ai::TLevel::Greedy, unsigned(turn)), ai::TOutcome::Turn) << game.Failure;
+    const TGameState copy = game.S();
+    for (ai::TLevel level : ai::AllLevels) {
+        const ai::TEngineTurn first = ai::ChooseTurn(copy, ai::SideToAct(copy), level, 1234);
+        const ai::TEngineTurn second = ai::ChooseTurn(game.S(), ai::SideToAct(copy), level, 1234);
+        ASSERT_EQ(first.Outcome, ai::TOutcome::Turn);
+        EXPECT_EQ(first.Actions, second.Actions) << ai::LevelName(level);
+        EXPECT_EQ(first.Nodes, second.Nodes) << ai::LevelName(level);
+    }
+    EXPECT_EQ(game.S(), copy); // the search never touches the game it was given
+}
+
+TEST(Cancellation, AStopRequestAbandonsTheSearch)
+{
+    TEngineGame game(5);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(ai::ChooseTurn(game.S(), 1, ai::TLevel::Fort, 1, stop.get_token()).Outcome, ai::TOutcome::Cancelled);
+}
+
+TEST(NotToPlay, OnlyTheSideToActGetsATurn)
+{
+    TEngineGame game(7);
+    Arrange(game, {{{5, 5}, 7}}, PawnStartCells.Items); // Blue has the hand with three actions
+    EXPECT_EQ(ai::SideToAct(game.S()), 1);
+    EXPECT_EQ(ai::ChooseTurn(game.S(), 2, ai::TLevel::Random, 1).Outcome, ai::TOutcome::NotToPlay);
+    for (const char* name : {"random", "greedy", "facile", "moyen", "fort"})
+        EXPECT_EQ(ai::LevelName(*ai::LevelFromName(name)), name);
+    EXPECT_FALSE(ai::LevelFromName("expert").has_value());
+}
+
+} // namespace
