@@ -143,14 +143,14 @@ TImageList& TImageList::Instance()
     return list;
 }
 
-const QPixmap& TImageList::Picture(int index, QSize size)
+QPixmap TImageList::Picture(int index, QSize size)
 {
     if (index < 0 || index >= ImageCount)
         return Cache->Null;
     return Cache->Lookup(index, size);
 }
 
-const QPixmap& TImageList::Extra(TExtraImage image, QSize size)
+QPixmap TImageList::Extra(TExtraImage image, QSize size)
 {
     return Cache->Lookup(ExtraBase + image, size);
 }
@@ -165,7 +165,7 @@ void TImageList::Draw(QPainter& painter, int index, const QRectF& rect, qreal op
     const qreal scaleX = std::hypot(transform.m11(), transform.m12());
     const qreal scaleY = std::hypot(transform.m21(), transform.m22());
     const QSize pixels(qMax(1, qRound(rect.width() * scaleX)), qMax(1, qRound(rect.height() * scaleY)));
-    const QPixmap& pixmap = Picture(index, pixels);
+    const QPixmap pixmap = Picture(index, pixels);
     if (pixmap.isNull())
         return;
     const qreal oldOpacity = painter.opacity();

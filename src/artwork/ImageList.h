@@ -43,11 +43,11 @@ public:
     static TImageList& Instance();
     ~TImageList();
 
-    // Entry index at exactly size pixels (device-independent), cached per (index, size).
-    // The reference stays valid until the next request or ClearCache; keep a copy (cheap,
-    // implicitly shared) to hold a picture longer. An empty size or unknown index gives a null pixmap.
-    const QPixmap& Picture(int index, QSize size);
-    const QPixmap& Extra(TExtraImage image, QSize size);
+    // Entry index at exactly size pixels (device-independent), cached per (index, size). The pixmap
+    // is implicitly shared with the cache: returning it costs a reference count, and it stays valid
+    // whatever the cache does next. An empty size or unknown index gives a null pixmap.
+    QPixmap Picture(int index, QSize size);
+    QPixmap Extra(TExtraImage image, QSize size);
     // Draws entry index fitted into rect at an opacity, through the per-size cache.
     void Draw(QPainter& painter, int index, const QRectF& rect, qreal opacity = 1.0);
 

@@ -27,7 +27,7 @@ void TArtworkBox::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
-    const QPixmap& picture = TImageList::Instance().Extra(FImage, pixels);
+    const QPixmap picture = TImageList::Instance().Extra(FImage, pixels);
     if (picture.isNull())
         return;
     QPainter painter(this);

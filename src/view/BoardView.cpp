@@ -74,7 +74,7 @@ void TBoardView::DrawBackground(QPainter& painter) const
     const float k = static_cast<float>(20.0 * FGeometry.ScaleFactor / 2.0);
     const QRectF bounds(FGeometry.BorderX - k, FGeometry.BorderY - k, FGeometry.BackgroundW, FGeometry.BackgroundH);
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QPixmap& picture = TImageList::Instance().Picture(
+    const QPixmap picture = TImageList::Instance().Picture(
         ImgBoard, QSize(static_cast<int>(std::lround(bounds.width() * ratio)),
                         static_cast<int>(std::lround(bounds.height() * ratio))));
     if (picture.isNull())
