@@ -12,5 +12,6 @@ cmake --build build/bench -j "$(nproc)"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?')"
 flags=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true)
 build/bench/bench/bench_rules "${flags[@]}"
+build/bench/bench/bench_ai "${flags[@]}"
 QT_QPA_PLATFORM=offscreen build/bench/bench/bench_ui "${flags[@]}"
 bash bench/startup.sh build/bench/src/torvella

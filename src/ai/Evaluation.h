@@ -11,7 +11,8 @@ constexpr int WinScore = 1'000'000;
 // A won game is worth WinScore. Otherwise the race: the other side's distance to its goal (the
 // cells this side just turned count as fixed, since they cannot be turned back in the other side's
 // next turn) less this side's, a heavy penalty when the other side can probably finish next turn,
-// and a little for pellets in hand.
+// a penalty for each of its pawns that could not act (both pawns must act in every turn), and a
+// little for pellets in hand.
 int EvaluateTurn(const TPosition& done, TRaceMeter& meter);
 
 // The greedy baseline: this side's own distance only, no look at the other side.
