@@ -4,6 +4,9 @@
 # pawn is back. Every board allows that move. $1 is the program.
 set -euo pipefail
 
+# The program needs the X server that this script starts, whatever the caller's platform.
+export QT_QPA_PLATFORM=xcb
+
 program=${1:?usage: play_move.sh PROGRAM}
 if [ -z "${PLAY_MOVE_IN_XVFB:-}" ]; then
   export PLAY_MOVE_IN_XVFB=1

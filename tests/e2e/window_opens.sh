@@ -4,6 +4,9 @@
 #   window_opens.sh PROGRAM
 set -euo pipefail
 
+# The program needs the X server that this script starts, whatever the caller's platform.
+export QT_QPA_PLATFORM=xcb
+
 if [ "${1:-}" != --inside ]; then
   program=$(realpath "$1")
   exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --inside "$program"
