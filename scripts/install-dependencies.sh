@@ -2,13 +2,19 @@
 # Installs, from Debian's archive, the packages that a build needs and that are missing.
 #   install-dependencies.sh run    what building and starting the game needs
 #   install-dependencies.sh test   that, plus what every test, the fuzzer and the benchmarks need
+#   install-dependencies.sh package  what building and checking the Debian package needs
 set -euo pipefail
 
 profile=${1:-run}
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+          fonts-dejavu-extra)
 if [ "$profile" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
              clang-14 libclang-rt-14-dev libfuzzer-14-dev)
+fi
+
+if [ "$profile" = package ] || [ "$profile" = test ]; then
+  packages+=(dpkg-dev file lintian appstream desktop-file-utils)
 fi
 
 missing=()
