@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs every test in stages: the suite, the suite under ASan + UBSan, the rules fuzzer.
+# Builds and runs every test in stages: the suite, the suite under ASan + UBSan, the rules fuzzer,
+# the Debian package (checked, installed, played and purged).
 #   test.sh            every stage
-#   test.sh STAGE...   only those stages: suite, sanitizers, fuzzer
+#   test.sh STAGE...   only those stages: suite, package, sanitizers, fuzzer
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc)
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(suite sanitizers fuzzer)
+[ ${#stages[@]} -gt 0 ] || stages=(suite package sanitizers fuzzer)
 
 stage() { printf '\n===== Stage: %s =====\n' "$1"; }
 
@@ -20,6 +21,11 @@ for name in "${stages[@]}"; do
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build/test -j "$jobs"
     ctest --test-dir build/test --output-on-failure -j "$jobs"
+    ;;
+  package)
+    stage "package (Release build, lintian, installed with apt-get, played under Xvfb, purged)"
+    bash scripts/package.sh
+    bash packaging/check-package.sh build/package/torvella_*_"$(dpkg --print-architecture)".deb
     ;;
   sanitizers)
     # The e2e scripts are left out here: they drive the program with fixed sleeps under Xvfb, which
@@ -42,7 +48,7 @@ for name in "${stages[@]}"; do
     fi
     ;;
   *)
-    echo "unknown stage: $name (suite, sanitizers, fuzzer)" >&2
+    echo "unknown stage: $name (suite, package, sanitizers, fuzzer)" >&2
     exit 2
     ;;
   esac
