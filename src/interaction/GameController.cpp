@@ -38,6 +38,8 @@ void TGameController::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons but
     if (button != Qt::LeftButton || buttons != Qt::LeftButton || modifiers != Qt::NoModifier || doubleClick)
         return;
     FLMouseIsDown = true;
+    if (FComputerTurn)
+        return;
     const TGameState before = FGame.State();
     const TActionType pending = before.PendingAction.Action;
     FGame.FormMouseDown();
@@ -69,6 +71,8 @@ void TGameController::btnPlayClick()
 
 void TGameController::btnUndoClick()
 {
+    if (FComputerTurn)
+        return;
     const TGameState before = FGame.State();
     FGame.btnUndoClick();
     if (FGame.State() == before)
@@ -79,6 +83,8 @@ void TGameController::btnUndoClick()
 
 void TGameController::rPelletClick(int index)
 {
+    if (FComputerTurn)
+        return;
     const TGameState before = FGame.State();
     FGame.rPelletClick(index);
     if (FGame.State() == before)
@@ -90,6 +96,8 @@ void TGameController::rPelletClick(int index)
 
 void TGameController::pbYPelletClick(int side)
 {
+    if (FComputerTurn)
+        return;
     const TGameState before = FGame.State();
     FGame.pbYPelletClick(side);
     if (FGame.State() != before)
@@ -109,6 +117,12 @@ void TGameController::Relayout()
     rCellRotate->Relayout(FGeometry.SideSize);
     if (Rotation.Running())
         rCellRotate->Place(FGeometry.CellToPoint(FGame.State().Animation.Cell));
+    if (Glide.Running()) {
+        const TAnimationRequest& glide = FGame.State().Animation;
+        Glide.Follow(FGeometry.CellToPoint(glide.From), FGeometry.CellToPoint(glide.To), FGeometry.PawnSize);
+    }
+    if (FComputerAction != ActionNone)
+        PlaceComputerIndicator();
     if (FGame.State().GameMode != ModeNoGame)
         FZones.BuildActionRegions(FGame.State().ActionRegionList, FGeometry);
     else

@@ -57,6 +57,22 @@ public:
     // Hit-tests board pixel (x, y) and updates the pending action, the cursor and the indicator.
     void UpdateHover(int x, int y);
 
+    // --- The computer's turn ------------------------------------------------------------------------
+    // While it is on, the board, the pellets, the strips and "Annuler" take nothing from the person,
+    // the pointer is the default arrow over the board, and a power pellet step is played with the
+    // button released. Turning it off offers again what lies under the pointer.
+    void SetComputerTurn(bool on);
+    bool ComputerTurn() const { return FComputerTurn; }
+    // One command of the computer, given to the game, and what follows it on the board.
+    void PlayCommand(const std::function<void(TTorvellaGame&)>& command);
+    // The picture of the computer's next action standing on its cell; ActionNone takes it away.
+    void ShowComputerAction(TPoint cell, TActionType action);
+    // Holds the glide or rotation on screen while a question is asked, and lets it go on.
+    void HoldAnimation(bool hold);
+    // Drops the action under way, its animation included, and deals a new board.
+    void AbandonGame();
+    bool ActionInProgress() const;
+
     bool LMouseIsDown() const { return FLMouseIsDown; }
     const TActionZones& Zones() const { return FZones; }
     Qt::CursorShape CursorShape() const { return FCursor; }
@@ -83,7 +99,9 @@ private:
     void AfterCommand(const TGameState& before);
     void StartAnimation();
     void RefreshHoverAtPointer();
-    bool ActionInProgress() const;
+    // The button state the rules see: the person's button plays no part in the computer's turn.
+    bool ButtonDown() const { return FLMouseIsDown && !FComputerTurn; }
+    void PlaceComputerIndicator();
 
     void EndGlide();
     bool EndSpin();
@@ -98,4 +116,7 @@ private:
     bool FLMouseIsDown = false;
     int FGlidingPawn = 0;
     Qt::CursorShape FCursor = Qt::ArrowCursor;
+    bool FComputerTurn = false;
+    TPoint FComputerCell{};
+    TActionType FComputerAction = ActionNone;
 };

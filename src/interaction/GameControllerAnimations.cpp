@@ -40,7 +40,7 @@ void TGameController::EndGlide()
 bool TGameController::EndSpin()
 {
     const TGameState before = FGame.State();
-    const bool spinAgain = FGame.aRotateFinish(FLMouseIsDown);
+    const bool spinAgain = FGame.aRotateFinish(ButtonDown());
     rCellRotate->SetDoors(FGame.State().SaveCellDoors);
     AfterCommand(before);
     return spinAgain;
@@ -49,7 +49,7 @@ bool TGameController::EndSpin()
 void TGameController::EndRotation()
 {
     const TGameState before = FGame.State();
-    FGame.EndRotationStep(FLMouseIsDown);
+    FGame.EndRotationStep(ButtonDown());
     AfterCommand(before);
     RefreshHoverAtPointer();
 }
@@ -57,7 +57,7 @@ void TGameController::EndRotation()
 void TGameController::tRepeatTimer()
 {
     const TGameState before = FGame.State();
-    if (!FGame.tRepeatTimer(FLMouseIsDown))
+    if (!FGame.tRepeatTimer(ButtonDown()))
         tRepeat.stop();
     AfterCommand(before);
     RefreshHoverAtPointer();

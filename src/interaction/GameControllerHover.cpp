@@ -11,14 +11,14 @@ void TGameController::FormMouseMove(QPointF pos, Qt::MouseButtons buttons, Qt::K
     // A held button or modifier, no game, or an action on screen: everything stays as it is.
     if (buttons != Qt::NoButton || modifiers != Qt::NoModifier)
         return;
-    if (FGame.State().GameMode == ModeNoGame || ActionInProgress())
+    if (FGame.State().GameMode == ModeNoGame || ActionInProgress() || FComputerTurn)
         return;
     UpdateHover(RoundHalfEven(pos.x()), RoundHalfEven(pos.y()));
 }
 
 void TGameController::FormMouseLeave()
 {
-    if (!ActionInProgress())
+    if (!ActionInProgress() && !FComputerTurn)
         ClearPendingAction();
 }
 
@@ -36,7 +36,7 @@ bool TGameController::eventFilter(QObject* watched, QEvent* event)
 
 void TGameController::UpdateHover(int x, int y)
 {
-    if (ActionInProgress())
+    if (ActionInProgress() || FComputerTurn)
         return;
     SyncZones();
     const QPoint point(x, y);

@@ -107,6 +107,18 @@ void TTorvellaGame::btnPlayClick()
     DealBoard();
 }
 
+void TTorvellaGame::AbandonGame()
+{
+    // Whatever was under way ends here: the new board redraws every door, the turning cell's too.
+    FState.Animating = false;
+    FState.Animation = TAnimationRequest{};
+    FState.Repeating = false;
+    FState.PelletInUse = 0;
+    FState.IsUndo = false;
+    FState.PendingAction.Action = ActionNone;
+    DealBoard();
+}
+
 void TTorvellaGame::DealBoard()
 {
     DrawHalves(FState.Doors, FGenerator);

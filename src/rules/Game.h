@@ -36,6 +36,9 @@ public:
 
     // --- Commands ------------------------------------------------------------------------------
     void btnPlayClick();   // "Jouer": asks before abandoning a game under way
+    // Deals a new board at once, dropping any action under way (an animation, a pellet use): the
+    // game abandoned while the computer plays, once the person has answered the question.
+    void AbandonGame();
     void FormMouseDown();  // a plain left press on the board: carries out the pending action
     void btnUndoClick();   // "Annuler"
     void rPelletClick(int index);   // a power pellet, 1..8

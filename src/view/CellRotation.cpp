@@ -33,6 +33,7 @@ void TCellRotation::Start(QPointF cellCentre, std::uint8_t code, TActionType dir
         aRotate.setDirection(QAbstractAnimation::Forward);
     }
     FRunning = true;
+    FHeldPhase = false;
     FStepN = FirstStep;
     rCellRotate->Place(cellCentre);
     rCellRotate->SetBackground(background);
@@ -81,4 +82,36 @@ void TCellRotation::aRotateFinish()
         return;
     }
     tRotate.start();
+}
+
+void TCellRotation::Hold()
+{
+    if (!FRunning)
+        return;
+    if (aRotate.state() == QAbstractAnimation::Running) {
+        aRotate.pause();
+    } else if (tRotate.isActive()) {
+        tRotate.stop();
+        FHeldPhase = true;
+    }
+}
+
+void TCellRotation::Resume()
+{
+    if (!FRunning)
+        return;
+    if (aRotate.state() == QAbstractAnimation::Paused)
+        aRotate.resume();
+    else if (FHeldPhase)
+        tRotate.start();
+    FHeldPhase = false;
+}
+
+void TCellRotation::Stop()
+{
+    tRotate.stop();
+    aRotate.stop();
+    FRunning = false;
+    FHeldPhase = false;
+    rCellRotate->hide();
 }

@@ -27,6 +27,11 @@ public:
 
     void tRotateTimer();   // one phase
     void aRotateFinish();  // the end of one spin
+    // Holds the rotation on its phase or its angle, and lets it go on.
+    void Hold();
+    void Resume();
+    // Ends the rotation where it is, without its end: the overlay is hidden, the turn dropped.
+    void Stop();
 
     bool Running() const { return FRunning; }
     int StepN() const { return FStepN; }
@@ -45,5 +50,6 @@ private:
     void Spin();
 
     bool FRunning = false;
+    bool FHeldPhase = false; // held between two phases, not in a spin
     int FStepN = FirstStep;
 };

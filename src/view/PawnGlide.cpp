@@ -63,3 +63,35 @@ void TPawnGlide::tMoveTimer()
         rPawnMove->raise();
     }
 }
+
+void TPawnGlide::Hold()
+{
+    tMove.stop();
+}
+
+void TPawnGlide::Resume()
+{
+    if (Running() && !tMove.isActive())
+        tMove.start();
+}
+
+void TPawnGlide::Stop()
+{
+    tMove.stop();
+    FPawn = 0;
+    rPawnMove->hide();
+}
+
+void TPawnGlide::Follow(QPointF from, QPointF to, float pawnSize)
+{
+    if (!Running())
+        return;
+    FStartPos = from;
+    FStep = (to - from) / FrameCount;
+    FPawnSize = pawnSize;
+    if (FStepN == 0)
+        return; // not shown yet: the first frame places it
+    const float size = FrameSize(FStepN, FPawnSize);
+    const QPointF centre = FStartPos + FStep * FStepN;
+    rPawnMove->setGeometry(QRectF(centre.x() - size / 2, centre.y() - size / 2, size, size).toRect());
+}

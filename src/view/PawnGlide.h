@@ -21,6 +21,13 @@ public:
     void Start(int pawn, int side, QPointF from, QPointF to, float pawnSize);
     // One frame; the tick after the tenth ends the glide.
     void tMoveTimer();
+    // Holds the glide on its frame, and lets it go on.
+    void Hold();
+    void Resume();
+    // Ends the glide where it is, without its end: the move it showed is dropped.
+    void Stop();
+    // The board was laid out at a new size: the rest of the glide runs between the new centres.
+    void Follow(QPointF from, QPointF to, float pawnSize);
 
     bool Running() const { return FPawn != 0; }
     int PawnInFlight() const { return FPawn; }     // tMove's Tag

@@ -1,0 +1,267 @@
+// The computer's turn: the take-over, the search on a worker thread, the actions played one by one
+// with their indicator, a question that holds everything, and a side that cannot play.
+#include "ComputerPlayer.h"
+
+#include <chrono>
+
+#include "GameTexts.h"
+
+TComputerPlayer::TComputerPlayer(TTorvellaGame& game, TGameController& controller, QObject* parent)
+    : QObject(parent)
+    , FGame(game)
+    , FController(controller)
+    , FSeeds(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
+{
+    FTimer.setSingleShot(true);
+    connect(&FTimer, &QTimer::timeout, this, &TComputerPlayer::OnTimer);
+    connect(&FController, &TGameController::StateChanged, this, &TComputerPlayer::GameChanged);
+}
+
+TComputerPlayer::~TComputerPlayer()
+{
+    // The search ends within a few hundred positions; its answer, if posted, dies with this object.
+    FTimer.stop();
+    CancelSearch();
+    if (FWorker.joinable())
+        FWorker.join();
+}
+
+void TComputerPlayer::SetLevel(std::optional<ai::TLevel> level)
+{
+    const bool wasTwoPlayers = !FLevel;
+    FLevel = level;
+    if (Playing())
+        return; // the turn under way ends as it began
+    const TGameState& s = FGame.State();
+    if (!level) {
+        FSide = 0;
+        return;
+    }
+    // Chosen during a game of two people: the computer plays the next turn to begin.
+    if (wasTwoPlayers)
+        FSide = s.GameMode == ModeBlue || s.GameMode == ModeGreen ? OtherSide(s.GameMode) : 0;
+    if (MayTakeOver())
+        TakeOver();
+}
+
+void TComputerPlayer::GameChanged()
+{
+    const TGameState& s = FGame.State();
+    if (s.GameMode != ModeBlue && s.GameMode != ModeGreen) {
+        // A win, or a new board: whatever was left of the turn is dropped; the next opening decides.
+        if (Playing())
+            EndTurn();
+        FSide = 0;
+        return;
+    }
+    if (FSide == 0 && FLevel)
+        FSide = OtherSide(s.GameMode); // the person has just opened with a pawn of theirs
+    if (FStage == TStage::Playing && FWaitingAction && !FController.ActionInProgress()) {
+        FWaitingAction = false;
+        NextStep();
+    }
+    if (!Playing() && MayTakeOver())
+        TakeOver();
+}
+
+bool TComputerPlayer::MayTakeOver() const
+{
+    const TGameState& s = FGame.State();
+    return FLevel && FSide != 0 && !FHeld && ai::SideToAct(s) == FSide && !s.Animating && !s.Repeating &&
+           s.PelletInUse == 0;
+}
+
+void TComputerPlayer::TakeOver()
+{
+    FTurnLevel = *FLevel;
+    FStage = TStage::Searching;
+    FReplans = 0;
+    FPauseOver = false;
+    FController.SetComputerTurn(true);
+    StartSearch();
+    FTimer.start(TakeOverDelay);
+}
+
+void TComputerPlayer::StartSearch()
+{
+    FTurnReady = false;
+    const unsigned search = ++FSearch;
+    {
+        std::lock_guard lock(FLock);
+        FAnswer.reset();
+    }
+    // The worker sees only its own copy of the game; its answer comes back under the lock.
+    FWorker = std::jthread([this, state = FGame.State(), side = FSide, level = FTurnLevel, seed = FSeeds(),
+                            search](std::stop_token stop) {
+        ai::TEngineTurn turn = ai::ChooseTurn(state, side, level, seed, stop);
+        if (stop.stop_requested())
+            return;
+        {
+            std::lock_guard lock(FLock);
+            FAnswer = std::move(turn);
+            FAnswerSearch = search;
+        }
+        QMetaObject::invokeMethod(this, "SearchDone", Qt::QueuedConnection);
+    });
+}
+
+void TComputerPlayer::CancelSearch()
+{
+    ++FSearch; // an answer already on its way is not taken
+    FWorker.request_stop();
+}
+
+void TComputerPlayer::SearchDone()
+{
+    {
+        std::lock_guard lock(FLock);
+        if (!FAnswer || FAnswerSearch != FSearch || FStage != TStage::Searching)
+            return;
+        FTurn = std::move(*FAnswer);
+        FAnswer.reset();
+    }
+    FTurnReady = true;
+    TryStart();
+}
+
+void TComputerPlayer::OnTimer()
+{
+    if (FStage == TStage::Searching) {
+        FPauseOver = true;
+        TryStart();
+    } else if (FStage == TStage::Playing) {
+        PlayStep();
+    }
+}
+
+void TComputerPlayer::TryStart()
+{
+    if (FStage != TStage::Searching || FHeld || !FPauseOver || !FTurnReady)
+        return;
+    if (FTurn.Outcome != ai::TOutcome::Turn || FTurn.Actions.empty()) {
+        Surrender();
+        return;
+    }
+    FStage = TStage::Playing;
+    FAction = 0;
+    FStep = 0;
+    NextStep();
+}
+
+int TComputerPlayer::StepDelay() const
+{
+    return FGame.State().AnimationsOn ? IndicatorDelay : QuickIndicatorDelay;
+}
+
+void TComputerPlayer::NextStep()
+{
+    if (FAction >= FTurn.Actions.size()) {
+        EndTurn();
+        return;
+    }
+    const ai::TStep& step = FTurn.Actions[FAction].Steps[FStep];
+    switch (step.Kind) {
+    case ai::TStepKind::SelectPawn:
+        FTimer.start(0); // the pawn shows selected, then its action is announced
+        return;
+    case ai::TStepKind::PressZone:
+        FController.ShowComputerAction(step.Cell, step.Action); // what is coming, on its cell
+        [[fallthrough]];
+    default:
+        FTimer.start(StepDelay());
+        return;
+    }
+}
+
+void TComputerPlayer::PlayStep()
+{
+    const ai::TEngineAction& action = FTurn.Actions[FAction];
+    const ai::TStep step = action.Steps[FStep];
+    FController.ShowComputerAction({}, ActionNone);
+    const TGameState before = FGame.State();
+    FController.PlayCommand([&step](TTorvellaGame& game) { ai::ApplyStep(game, step); });
+    if (FStage != TStage::Playing)
+        return; // the move won: a new board is dealt and the turn is over
+    if (FGame.State() == before) {
+        Replan();
+        return;
+    }
+    if (++FStep == action.Steps.size()) {
+        FStep = 0;
+        ++FAction;
+    }
+    if (FController.ActionInProgress())
+        FWaitingAction = true; // GameChanged goes on once the animation has ended
+    else
+        NextStep();
+}
+
+void TComputerPlayer::Replan()
+{
+    // A refused command: the turn no longer fits the board. Search again from where it stands.
+    if (++FReplans > 2) {
+        Surrender();
+        return;
+    }
+    FStage = TStage::Searching;
+    FPauseOver = true;
+    StartSearch();
+}
+
+void TComputerPlayer::Surrender()
+{
+    // No order of actions lets both of its pawns act: the computer loses, as a player without a
+    // legal turn does, and a new board is dealt as after a win.
+    const int winner = OtherSide(FSide);
+    if (ShowMsg)
+        ShowMsg(std::string(CannotPlay) + GameTexts::SideWord[winner] + GameTexts::Wins, mtFlag);
+    FStage = TStage::Idle;
+    FController.AbandonGame();
+    EndTurn();
+}
+
+void TComputerPlayer::EndTurn()
+{
+    FStage = TStage::Idle;
+    FTimer.stop();
+    FWaitingAction = false;
+    FTurnReady = false;
+    FController.SetComputerTurn(false);
+    if (!FLevel)
+        FSide = 0;
+    emit TurnEnded();
+}
+
+void TComputerPlayer::Hold(bool hold)
+{
+    FHeld = hold;
+    if (hold) {
+        FTimerHeld = FTimer.isActive();
+        FTimer.stop();
+        FController.HoldAnimation(true);
+        return;
+    }
+    FController.HoldAnimation(false);
+    if (FTimerHeld)
+        FTimer.start();
+    FTimerHeld = false;
+    TryStart();
+}
+
+void TComputerPlayer::btnPlayClick()
+{
+    if (!Playing())
+        return;
+    Hold(true);
+    const int answer = ShowMsg ? ShowMsg(GameTexts::AbandonQuestion, mtQuestion) : mrCancel;
+    if (answer != mrYes) {
+        Hold(false);
+        return;
+    }
+    FHeld = false;
+    FTimerHeld = false;
+    CancelSearch();
+    FStage = TStage::Idle;
+    FController.AbandonGame(); // its side is forgotten: the next opening decides
+    EndTurn();
+}

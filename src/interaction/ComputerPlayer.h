@@ -1,0 +1,102 @@
+// TComputerPlayer: plays one side against the person. It searches its turn on a worker thread, on a
+// copy of the game, and plays the turn on the board one action at a time through the controller.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "Engine.h"
+#include "GameController.h"
+
+class TComputerPlayer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int TakeOverPause = 400;      // ms after the person's last action
+    static constexpr int IndicatorPause = 400;     // ms the next action's picture stands on its cell
+    static constexpr int QuickIndicatorPause = 150; // the same with animations off
+
+    // The computer's text when its side cannot complete any turn; the win message follows it.
+    static constexpr const char* CannotPlay = "L'ordinateur ne peut plus jouer :\r\n";
+
+    TComputerPlayer(TTorvellaGame& game, TGameController& controller, QObject* parent = nullptr);
+    ~TComputerPlayer() override;
+
+    // The opponent chosen: a level, or none for two people. Takes effect from the next turn.
+    void SetLevel(std::optional<ai::TLevel> level);
+    std::optional<ai::TLevel> Level() const { return FLevel; }
+    // The side the computer plays in this game, 0 until the person opens it.
+    int Side() const { return FSide; }
+    // From the take-over to the end of its last action: the person's input waits.
+    bool Playing() const { return FStage != TStage::Idle; }
+    bool Thinking() const { return FStage == TStage::Searching; }
+
+    // "Jouer" during the computer's turn: asks "Abandonner la partie ?"; yes stops the computer at
+    // once and deals a new board, no lets it go on. Everything on screen holds while it asks.
+    void btnPlayClick();
+
+    // The game's message box: the question and the computer's surrender.
+    std::function<int(const std::string&, TMsgType)> ShowMsg;
+
+    // For tests: the pauses (ms) and the seed of the next searches.
+    int TakeOverDelay = TakeOverPause;
+    int IndicatorDelay = IndicatorPause;
+    int QuickIndicatorDelay = QuickIndicatorPause;
+    void SetSeed(std::uint32_t seed) { FSeeds.seed(seed); }
+
+    // The engine's answer has been handed over to the interface thread.
+    Q_INVOKABLE void SearchDone();
+
+signals:
+    // The computer's turn is over: the hand is the person's (or a new board is dealt).
+    void TurnEnded();
+
+private:
+    enum class TStage { Idle, Searching, Playing };
+
+    // After every change of the game: the take-over, the next step once an animation has ended.
+    void GameChanged();
+    bool MayTakeOver() const;
+    void TakeOver();
+    void StartSearch();
+    void CancelSearch();
+    void TryStart();
+    void NextStep();
+    void PlayStep();
+    void Replan();
+    void Surrender();
+    void EndTurn();
+    void Hold(bool hold);
+    void OnTimer();
+    int StepDelay() const;
+
+    TTorvellaGame& FGame;
+    TGameController& FController;
+    std::optional<ai::TLevel> FLevel;
+    ai::TLevel FTurnLevel = ai::TLevel::Facile;
+    int FSide = 0;
+    TStage FStage = TStage::Idle;
+    bool FHeld = false;          // a question is on screen
+    bool FWaitingAction = false; // a step's animation runs
+    bool FPauseOver = false;     // the take-over pause has run out
+    bool FTurnReady = false;     // the engine's turn has arrived
+    bool FTimerHeld = false;     // the timer was running when the question came
+    int FReplans = 0;
+    std::size_t FAction = 0, FStep = 0;
+    ai::TEngineTurn FTurn;
+    QTimer FTimer; // the take-over pause, then the pause before each step
+    std::mt19937 FSeeds;
+
+    // Shared with the worker: its answer, under the lock, with the number of the search it answers.
+    std::mutex FLock;
+    std::optional<ai::TEngineTurn> FAnswer;
+    unsigned FSearch = 0;
+    unsigned FAnswerSearch = 0;
+    std::jthread FWorker;
+};
