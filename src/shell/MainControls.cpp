@@ -45,6 +45,13 @@ void TTorvellaMain::CreateControls()
     cbAnimation->setChecked(true);
     slResize->Place(cbAnimation, QRectF(560, 40, 110, 19), GameFonts::Text(11));
 
+    // Not stored, like the animation option: every run starts with two people.
+    cbOpponent = new QComboBox(slResize);
+    cbOpponent->setObjectName("cbOpponent");
+    cbOpponent->addItems({QStringLiteral("Deux joueurs"), QStringLiteral("Ordinateur facile"),
+                          QStringLiteral("Ordinateur moyen"), QStringLiteral("Ordinateur fort")});
+    slResize->Place(cbOpponent, QRectF(560, 62, 110, 19), GameFonts::Text(11));
+
     rTitleBar = new TTitleBar(*slResize);
     btnPlay = PictureButton(*slResize, "btnPlay", QStringLiteral("       Jouer"), 20, ImgDie, rPlay, "rPlay");
     btnUndo = PictureButton(*slResize, "btnUndo", QStringLiteral("Annuler"), 104, ImgUndoArrow, rUndo, "rUndo");
@@ -66,6 +73,7 @@ void TTorvellaMain::CreateControls()
     connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);
     connect(btnUndo, &QPushButton::clicked, this, &TTorvellaMain::btnUndoClick);
     connect(cbAnimation, &QCheckBox::toggled, this, &TTorvellaMain::cbAnimationChange);
+    connect(cbOpponent, &QComboBox::currentIndexChanged, this, &TTorvellaMain::cbOpponentChange);
     connect(pbYPelletB, &TYPelletStrip::Clicked, this, &TTorvellaMain::pbYPelletClick);
     connect(pbYPelletG, &TYPelletStrip::Clicked, this, &TTorvellaMain::pbYPelletClick);
     connect(rTitleBar, &TTitleBar::AboutClicked, this, &TTorvellaMain::rAboutClick);

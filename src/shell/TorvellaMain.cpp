@@ -135,8 +135,10 @@ void TTorvellaMain::CreateController()
     // The controller repaints the board where it changed; the controls show the rest.
     connect(Controller.get(), &TGameController::StateChanged, this, &TTorvellaMain::ShowControlsState);
     connect(this, &TTorvellaMain::LayoutChanged, Controller.get(), &TGameController::Relayout);
-    for (QWidget* control : std::initializer_list<QWidget*>{btnPlay, btnUndo, cbAnimation, rTitleBar, pbYPelletB,
-                                                             pbYPelletG, slAbout})
+    Computer = std::make_unique<TComputerPlayer>(Game, *Controller);
+    Computer->ShowMsg = [this](const std::string& text, TMsgType kind) { return ShowMsg(text, kind); };
+    for (QWidget* control : std::initializer_list<QWidget*>{btnPlay, btnUndo, cbAnimation, cbOpponent, rTitleBar,
+                                                             pbYPelletB, pbYPelletG, slAbout})
         Controller->WatchControl(control);
     // Pointer moves over the board reach the client area through the widgets under it that take no
     // part; a widget without mouse tracking would swallow them.
@@ -167,7 +169,11 @@ void TTorvellaMain::FormMouseLeave()
 
 void TTorvellaMain::btnPlayClick()
 {
-    Controller->btnPlayClick();
+    // During the computer's turn the computer asks, and stops at once on "Oui".
+    if (Computer->Playing())
+        Computer->btnPlayClick();
+    else
+        Controller->btnPlayClick();
 }
 
 void TTorvellaMain::btnUndoClick()
@@ -178,6 +184,13 @@ void TTorvellaMain::btnUndoClick()
 void TTorvellaMain::cbAnimationChange(bool checked)
 {
     Controller->cbAnimationChange(checked);
+}
+
+void TTorvellaMain::cbOpponentChange(int index)
+{
+    // The items in order: two people, then the levels from the easiest.
+    static constexpr ai::TLevel Levels[] = {ai::TLevel::Facile, ai::TLevel::Moyen, ai::TLevel::Fort};
+    Computer->SetLevel(index >= 1 && index <= 3 ? std::optional(Levels[index - 1]) : std::nullopt);
 }
 
 void TTorvellaMain::rPelletClick(int index)

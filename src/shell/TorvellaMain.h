@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "BoardGeometry.h"
 #include "BoardView.h"
 #include "ClientArea.h"
+#include "ComputerPlayer.h"
 #include "Game.h"
 #include "GameController.h"
 #include "MessageSink.h"
@@ -70,6 +72,7 @@ public:
     void btnPlayClick();
     void btnUndoClick();
     void cbAnimationChange(bool checked);
+    void cbOpponentChange(int index);
     void rPelletClick(int index);
     void pbYPelletClick(int side);
     void rAboutClick();
@@ -88,6 +91,7 @@ public:
     QPushButton* btnUndo;
     TArtworkBox* rUndo;
     QCheckBox* cbAnimation;
+    QComboBox* cbOpponent; // "Deux joueurs" or a level of the computer
     QLabel* lNbActionsB;
     QLabel* lNbActionsG;
     TBoardView* pbBoard;
@@ -100,6 +104,8 @@ public:
     // Plays the game with the mouse over the board: hover, actions, their animations, pellets, undo.
     // Owned here so that it goes before the widgets it watches and floats over.
     std::unique_ptr<TGameController> Controller;
+    // Plays the other side when cbOpponent names a level; goes before the controller it plays through.
+    std::unique_ptr<TComputerPlayer> Computer;
 
 signals:
     // The board has been laid out at a new size: zones and floating pictures follow it.
