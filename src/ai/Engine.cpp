@@ -14,10 +14,12 @@ namespace {
 constexpr std::string_view Names[] = {"random", "greedy", "facile", "moyen", "fort"};
 
 struct TLevelBudget {
-    long long Nodes;       // actions tried for the side's own turn
-    bool PowerPellets;     // whether its search uses orange and red pellets
-    int Replies;           // fort: how many of its best turns it answers with the other side's best reply
-    long long ReplyNodes;  // fort: actions tried for each reply
+    long long PlainNodes;  // actions tried first without power pellets, so that a cut search keeps the plain turns
+    long long PelletNodes; // then actions tried with power pellets
+    bool Blocking;         // the evaluation looks for blocked sides and shut-in pawns
+    int Noise;             // a seeded random amount up to this, in evaluation points, added to each turn's value
+    int Replies;           // how many of its best turns it answers with the other side's best reply
+    long long ReplyPlainNodes, ReplyPelletNodes; // the search of each reply
 };
 
 TLevelBudget BudgetOf(TLevel level)
@@ -25,15 +27,15 @@ TLevelBudget BudgetOf(TLevel level)
     switch (level) {
     case TLevel::Random:
     case TLevel::Greedy:
-        return {100'000, true, 0, 0};
+        return {0, 100'000, false, 0, 0, 0, 0};
     case TLevel::Facile:
-        return {1'500, false, 0, 0};
+        return {1'500, 0, true, 60, 0, 0, 0};
     case TLevel::Moyen:
-        return {20'000, true, 0, 0};
+        return {15'000, 10'000, true, 0, 0, 0, 0};
     case TLevel::Fort:
-        return {40'000, true, 6, 6'000};
+        return {20'000, 15'000, true, 0, 6, 3'000, 2'000};
     }
-    return {0, false, 0, 0};
+    return {0, 0, false, 0, 0, 0, 0};
 }
 
 // The turns seen, each with its value; a seeded jitter below one action breaks ties.
@@ -46,8 +48,8 @@ struct TScoredTurn {
 class TCollector final : public ITurnVisitor {
 public:
     enum class TRule { Uniform, OwnRace, Race };
-    TCollector(TRule rule, std::size_t keep, TGenerator& jitter, TRaceMeter& meter)
-        : FRule(rule), FKeep(keep), FJitter(jitter), FMeter(meter)
+    TCollector(TRule rule, std::size_t keep, TGenerator& jitter, TRaceMeter& meter, bool blocking = true, int noise = 0)
+        : FRule(rule), FKeep(keep), FJitter(jitter), FMeter(meter), FBlocking(blocking), FNoise(noise)
     {
     }
 
@@ -62,7 +64,13 @@ public:
             Best.assign(1, {0, done, plays});
             return;
         }
-        score = (FRule == TRule::OwnRace ? EvaluateOwnRace(done, FMeter) : EvaluateTurn(done, FMeter)) * 16LL + FJitter() % 16;
+        const int value = FRule == TRule::OwnRace ? EvaluateOwnRace(done, FMeter) : EvaluateTurn(done, FMeter, FBlocking);
+        // A win is never spoilt by the noise.
+        const int noise = value >= BlockScore ? 0 : FNoise;
+        score = value * 16LL + static_cast<long long>(FJitter() % static_cast<std::uint64_t>(16 * (noise + 1)));
+        for (const TScoredTurn& kept : Best)
+            if (kept.Done == done)
+                return; // the same turn by another order, seen again by a later pass
         if (Best.size() == FKeep && score <= Best.back().Score)
             return;
         const auto at = std::upper_bound(Best.begin(), Best.end(), score,
@@ -79,6 +87,8 @@ private:
     std::size_t FKeep;
     TGenerator& FJitter;
     TRaceMeter& FMeter;
+    bool FBlocking;
+    int FNoise;
     long long FSeen = 0;
 };
 
@@ -87,16 +97,34 @@ struct TReplyValue {
     long long Value = 0;
     bool Stopped = false;
 };
-TReplyValue BestReply(const TPosition& done, long long nodes, TGenerator& jitter, TRaceMeter& meter,
+// Searches `start`'s turns into `collector`: the plain turns first, then those with power pellets.
+// Returns false when the stop token asked to abandon.
+bool SearchTurns(const TPosition& start, long long plainNodes, long long pelletNodes, TGenerator* shuffle,
+                 TCollector& collector, std::stop_token stop, long long& used)
+{
+    for (const bool pellets : {false, true}) {
+        TSearchLimits limits;
+        // Without a pellet budget, pellets are tried only when no plain turn was found, up to the first turn.
+        limits.MaxNodes = !pellets ? plainNodes : pelletNodes > 0 ? pelletNodes : collector.Best.empty() ? 1 : 0;
+        if (limits.MaxNodes <= 0)
+            continue;
+        limits.PowerPellets = pellets;
+        limits.Shuffle = shuffle;
+        if (!pellets)
+            limits.HardNodes = plainNodes; // the pellet search tells a blocked side
+        const TSearchCount count = EnumerateTurns(start, limits, collector, stop);
+        used += count.Nodes;
+        if (count.Stopped)
+            return false;
+    }
+    return true;
+}
+
+TReplyValue BestReply(const TPosition& done, const TLevelBudget& budget, TGenerator& jitter, TRaceMeter& meter,
                       std::stop_token stop, long long& used)
 {
-    const TPosition reply = NextTurn(done);
     TCollector best(TCollector::TRule::Race, 1, jitter, meter);
-    TSearchLimits limits;
-    limits.MaxNodes = nodes;
-    const TSearchCount count = EnumerateTurns(reply, limits, best, stop);
-    used += count.Nodes;
-    if (count.Stopped)
+    if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, best, stop, used))
         return {0, true};
     if (best.Best.empty())
         return {-static_cast<long long>(WinScore) * 16, false}; // a side that cannot move is stuck for good
@@ -135,20 +163,15 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
     }
     TGenerator generator(seed);
     const TLevelBudget budget = BudgetOf(level);
-    TSearchLimits limits;
-    limits.MaxNodes = budget.Nodes;
-    limits.PowerPellets = budget.PowerPellets;
-    if (level != TLevel::Random)
-        limits.Shuffle = &generator; // a search cut by its budget sees a part of the turns left to chance
-
     const TCollector::TRule rule = level == TLevel::Random   ? TCollector::TRule::Uniform
                                    : level == TLevel::Greedy ? TCollector::TRule::OwnRace
                                                              : TCollector::TRule::Race;
     TRaceMeter meter;
-    TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, meter);
-    const TSearchCount count = EnumerateTurns(*start, limits, collector, stop);
-    result.Nodes = count.Nodes;
-    if (count.Stopped) {
+    TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, meter,
+                         budget.Blocking, budget.Noise);
+    // A search cut by its budget sees a part of the turns left to chance.
+    TGenerator* shuffle = level == TLevel::Random ? nullptr : &generator;
+    if (!SearchTurns(*start, budget.PlainNodes, budget.PelletNodes, shuffle, collector, stop, result.Nodes)) {
         result.Outcome = TOutcome::Cancelled;
         return result;
     }
@@ -158,11 +181,11 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
     }
 
     const TScoredTurn* chosen = &collector.Best.front();
-    if (budget.Replies > 0 && chosen->Done.Winner == 0) {
+    if (budget.Replies > 0 && chosen->Score < static_cast<long long>(BlockScore) * 16) {
         // Fort looks one turn further: its best turns, each against the other side's best reply.
         long long bestValue = std::numeric_limits<long long>::min();
         for (const TScoredTurn& turn : collector.Best) {
-            const TReplyValue reply = BestReply(turn.Done, budget.ReplyNodes, generator, meter, stop, result.Nodes);
+            const TReplyValue reply = BestReply(turn.Done, budget, generator, meter, stop, result.Nodes);
             if (reply.Stopped) {
                 result.Outcome = TOutcome::Cancelled;
                 return result;

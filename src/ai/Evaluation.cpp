@@ -3,6 +3,7 @@
 
 #include <bit>
 
+#include "Blocking.h"
 
 namespace ai {
 
@@ -14,22 +15,10 @@ constexpr int PowerValue = 25;
 constexpr int ThreatPenalty = 40 * PerAction;
 constexpr int ThreatBonus = 5 * PerAction;
 constexpr int StuckPawn = 8 * PerAction;
-
-// Pawns of `side` that could make no plain action if the turn were theirs now: a side needs both
-// pawns to act in every turn, so a stuck pawn is near a blocked turn.
-int StuckPawns(const TPosition& done, int side, const TCellSet& barred)
-{
-    TPosition p = done;
-    p.Barred = barred;
-    int stuck = 0;
-    const int first = side == 1 ? 1 : 3;
-    TPlayList plays;
-    for (int pawn = first; pawn <= first + 1; ++pawn) {
-        GeneratePlays(p, pawn, false, plays);
-        stuck += plays.Count == 0;
-    }
-    return stuck;
-}
+constexpr int ShutInRisk = 30 * PerAction; // as bad as a likely loss: a shut-in pawn blocks the side
+constexpr int ShutInChance = 4 * PerAction;
+// The other side's whole turn is searched only when one of its pawns has no plain action.
+constexpr long long BlockProofNodes = 20'000;
 
 int PowerPellets(const TPosition& p, int side)
 {
@@ -39,11 +28,13 @@ int PowerPellets(const TPosition& p, int side)
 
 } // namespace
 
-int EvaluateTurn(const TPosition& done, TRaceMeter& meter)
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool blocking)
 {
     const int side = done.Side, other = OtherSide(side);
     if (done.Winner == side)
         return WinScore;
+    if (blocking && OtherSideBlocked(done, BlockProofNodes))
+        return BlockScore;
     const int mine = meter.RaceDistance(done, side, {});
     const int theirs = meter.RaceDistance(done, other, done.Turned);
     int score = PerAction * (theirs - mine);
@@ -53,6 +44,15 @@ int EvaluateTurn(const TPosition& done, TRaceMeter& meter)
     score += StuckPawn * (StuckPawns(done, other, done.Turned) - StuckPawns(done, side, {}));
     // The other side plays next with its full budget.
     const int theirBudget = 3 - done.WaitingRemaining + done.YellowHeld[static_cast<std::size_t>(other - 1)];
+    if (blocking) {
+        const int first = done.FirstPawn(), theirFirst = other == 1 ? 1 : 3;
+        for (int pawn = first; pawn <= first + 1; ++pawn)
+            if (ShutInCost(done, pawn, other) <= theirBudget)
+                score -= ShutInRisk;
+        for (int pawn = theirFirst; pawn <= theirFirst + 1; ++pawn)
+            if (ShutInCost(done, pawn, side) <= 3)
+                score += ShutInChance;
+    }
     if (theirs <= theirBudget)
         score -= ThreatPenalty;
     else if (mine <= 3 + done.YellowHeld[static_cast<std::size_t>(side - 1)])

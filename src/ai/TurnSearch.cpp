@@ -7,10 +7,6 @@ namespace ai {
 
 namespace {
 
-// While no complete turn is known the search goes on past its budget, to tell a blocked side
-// from a slow one, but never past this many positions.
-constexpr long long HardNodeCap = 2'000'000;
-
 // A pawn whose candidate list is not empty: a move or a plain turn.
 bool HasOrdinaryPlay(const TPosition& p, int pawn)
 {
@@ -42,7 +38,9 @@ private:
             Count.Stopped = true;
         if (Count.Stopped)
             return true;
-        return Count.Turns > 0 ? Count.Nodes >= FLimits.MaxNodes : Count.Nodes >= HardNodeCap;
+        // While no complete turn is known the search goes on past its budget, to tell a blocked side
+        // from a slow one.
+        return Count.Nodes >= (Count.Turns > 0 ? FLimits.MaxNodes : std::max(FLimits.MaxNodes, FLimits.HardNodes));
     }
 
     void Visit(const TPosition& p)

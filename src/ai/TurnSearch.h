@@ -14,6 +14,7 @@ namespace ai {
 
 struct TSearchLimits {
     long long MaxNodes = 1'000'000; // actions tried; once a complete turn is known, no more are tried
+    long long HardNodes = 2'000'000; // while no complete turn is known, the search goes on up to this many
     bool PowerPellets = true;       // try orange and red pellet turns
     bool YellowPellets = true;      // try spending yellow pellets once the budget is spent
     TGenerator* Shuffle = nullptr;  // try the actions in a seeded random order (for partial searches)

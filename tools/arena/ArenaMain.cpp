@@ -7,22 +7,23 @@
 #include <string_view>
 #include <vector>
 
-#include "Match.h"
 #include "Statistics.h"
+#include "Tally.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: torvella-arena [--games N] [--seed S] [--max-turns T] [--json] PLAYER_A PLAYER_B\n"
+    "usage: torvella-arena [--games N] [--seed S] [--max-turns T] [--jobs J] [--json] PLAYER_A PLAYER_B\n"
     "  PLAYER is random, greedy, facile, moyen or fort. Games alternate which player is Blue and\n"
-    "  which side opens. Defaults: 200 games, seed 1, 200 turns before a game counts as unfinished.\n";
+    "  which side opens. Defaults: 200 games, seed 1, 200 turns before a game counts as unfinished,\n"
+    "  1 job (games played at once on J threads; the figures do not depend on J).\n"
+    "  A side that cannot complete a turn loses: its game is a win (by block) for the other player.\n"
+    "  \"blocked\" counts the games that ended so; wins include the wins by block.\n";
 
 struct TOptions {
-    int Games = 200;
-    std::uint32_t Seed = 1;
-    int MaxTurns = 200;
+    TMatchSetup Match;
+    int Jobs = 1;
     bool Json = false;
-    ai::TLevel Players[2]{};
 };
 
 std::optional<long> Number(std::string_view text, long low, long high)
@@ -46,16 +47,20 @@ std::optional<TOptions> Parse(int argc, char** argv)
         };
         if (arg == "--json") {
             options.Json = true;
-        } else if (arg == "--games" || arg == "--seed" || arg == "--max-turns") {
-            const std::optional<long> v = arg == "--seed" ? value(0, 0xFFFFFFFFL) : value(1, 1'000'000);
+        } else if (arg == "--games" || arg == "--seed" || arg == "--max-turns" || arg == "--jobs") {
+            const std::optional<long> v = arg == "--seed"   ? value(0, 0xFFFFFFFFL)
+                                          : arg == "--jobs" ? value(1, 64)
+                                                            : value(1, 1'000'000);
             if (!v)
                 return std::nullopt;
             if (arg == "--games")
-                options.Games = int(*v);
+                options.Match.Games = int(*v);
             else if (arg == "--seed")
-                options.Seed = std::uint32_t(*v);
+                options.Match.Seed = std::uint32_t(*v);
+            else if (arg == "--jobs")
+                options.Jobs = int(*v);
             else
-                options.MaxTurns = int(*v);
+                options.Match.MaxTurns = int(*v);
         } else if (!arg.empty() && arg[0] != '-') {
             players.push_back(arg);
         } else {
@@ -68,15 +73,10 @@ std::optional<TOptions> Parse(int argc, char** argv)
         const std::optional<ai::TLevel> level = ai::LevelFromName(players[static_cast<std::size_t>(k)]);
         if (!level)
             return std::nullopt;
-        options.Players[k] = *level;
+        options.Match.Players[k] = *level;
     }
     return options;
 }
-
-struct TTally {
-    int Wins = 0, Losses = 0, Blocked = 0;
-    std::vector<double> TurnMs;
-};
 
 } // namespace
 
@@ -87,65 +87,33 @@ int main(int argc, char** argv)
         std::fputs(Usage, stderr);
         return 2;
     }
-    const TOptions& o = *parsed;
-    TTally tally[2];
-    int unfinished = 0, blocked = 0, refused = 0;
-    for (int g = 0; g < o.Games; ++g) {
-        // Player A is Blue in even games; the opening side changes every second game.
-        const int blueIs = g % 2;
-        TGameSetup setup;
-        setup.Seed = o.Seed * 1000003u + static_cast<std::uint32_t>(g);
-        setup.Blue = o.Players[blueIs];
-        setup.Green = o.Players[1 - blueIs];
-        setup.Opener = (g / 2) % 2 == 0 ? 1 : 2;
-        setup.MaxTurns = o.MaxTurns;
-        const TGameResult r = PlayGame(setup);
-        const auto playerOf = [&](int side) { return side == 1 ? blueIs : 1 - blueIs; };
-        for (int side = 1; side <= 2; ++side) {
-            std::vector<double>& into = tally[playerOf(side)].TurnMs;
-            into.insert(into.end(), r.TurnMs[side - 1].begin(), r.TurnMs[side - 1].end());
-        }
-        switch (r.End) {
-        case TGameEnd::Won:
-            ++tally[playerOf(r.Winner)].Wins;
-            ++tally[1 - playerOf(r.Winner)].Losses;
-            break;
-        case TGameEnd::Unfinished:
-            ++unfinished;
-            break;
-        case TGameEnd::Blocked:
-            ++blocked;
-            ++tally[playerOf(r.Winner)].Blocked;
-            break;
-        case TGameEnd::Refused:
-            ++refused;
-            std::fprintf(stderr, "\ngame %d (seed %u): %s\n", g, setup.Seed, r.Problem.c_str());
-            break;
-        }
-        std::fprintf(stderr, "\rgame %d/%d: %s %d, %s %d, unfinished %d, blocked %d ", g + 1, o.Games,
-                     std::string(ai::LevelName(o.Players[0])).c_str(), tally[0].Wins,
-                     std::string(ai::LevelName(o.Players[1])).c_str(), tally[1].Wins, unfinished, blocked);
-    }
+    const TMatchSetup& m = parsed->Match;
+    const std::string names[2] = {std::string(ai::LevelName(m.Players[0])), std::string(ai::LevelName(m.Players[1]))};
+    const TMatchTally tally = PlayMatch(m, parsed->Jobs, [&](int done, const TMatchTally& t) {
+        std::fprintf(stderr, "\rgame %d/%d: %s %d, %s %d, unfinished %d, blocked %d ", done, m.Games, names[0].c_str(),
+                     t.Players[0].Wins, names[1].c_str(), t.Players[1].Wins, t.Unfinished, t.Blocked);
+    });
     std::fputs("\n", stderr);
 
-    std::printf("%d games, seed %u, at most %d turns each\n", o.Games, o.Seed, o.MaxTurns);
+    std::printf("%d games, seed %u, at most %d turns each; a side that cannot complete a turn loses\n", m.Games,
+                m.Seed, m.MaxTurns);
     for (int k = 0; k < 2; ++k) {
-        const TTally& t = tally[k];
-        const TInterval ci = WilsonInterval(t.Wins, o.Games);
-        std::printf("%c %-7s wins %4d  losses %4d  unfinished %4d  blocked %4d  win rate %5.1f%% [%5.1f%%, %5.1f%%]"
-                    "  turn ms median %.2f max %.2f\n",
-                    'A' + k, std::string(ai::LevelName(o.Players[k])).c_str(), t.Wins, t.Losses, unfinished, t.Blocked,
-                    100.0 * t.Wins / o.Games, 100 * ci.Low, 100 * ci.High, Median(t.TurnMs), Maximum(t.TurnMs));
+        const TPlayerTally& t = tally.Players[k];
+        const TInterval ci = WilsonInterval(t.Wins, m.Games);
+        std::printf("%c %-7s wins %4d (by block %4d)  losses %4d  unfinished %4d  blocked %4d  win rate %5.1f%% "
+                    "[%5.1f%%, %5.1f%%]  turn ms median %.2f max %.2f\n",
+                    'A' + k, names[k].c_str(), t.Wins, t.WinsByBlock, t.Losses, tally.Unfinished, t.Blocked,
+                    100.0 * t.Wins / m.Games, 100 * ci.Low, 100 * ci.High, Median(t.TurnMs), Maximum(t.TurnMs));
     }
-    if (refused > 0)
-        std::printf("%d games stopped on a step the rules refused\n", refused);
-    if (o.Json)
+    if (tally.Refused > 0)
+        std::printf("%d games stopped on a step the rules refused\n", tally.Refused);
+    const TPlayerTally& a = tally.Players[0];
+    const TPlayerTally& b = tally.Players[1];
+    if (parsed->Json)
         std::printf("{\"a\":\"%s\",\"b\":\"%s\",\"games\":%d,\"a_wins\":%d,\"b_wins\":%d,\"unfinished\":%d,\"blocked\":%d,"
                     "\"a_turn_ms_median\":%.3f,\"a_turn_ms_max\":%.3f,\"b_turn_ms_median\":%.3f,\"b_turn_ms_max\":%.3f,"
                     "\"a_blocked\":%d,\"b_blocked\":%d}\n",
-                    std::string(ai::LevelName(o.Players[0])).c_str(), std::string(ai::LevelName(o.Players[1])).c_str(),
-                    o.Games, tally[0].Wins, tally[1].Wins, unfinished, blocked, Median(tally[0].TurnMs),
-                    Maximum(tally[0].TurnMs), Median(tally[1].TurnMs), Maximum(tally[1].TurnMs), tally[0].Blocked,
-                    tally[1].Blocked);
-    return refused > 0 ? 1 : 0;
+                    names[0].c_str(), names[1].c_str(), m.Games, a.Wins, b.Wins, tally.Unfinished, tally.Blocked,
+                    Median(a.TurnMs), Maximum(a.TurnMs), Median(b.TurnMs), Maximum(b.TurnMs), a.Blocked, b.Blocked);
+    return tally.Refused > 0 ? 1 : 0;
 }

@@ -1,0 +1,23 @@
+// Whether a side can complete its next turn, and how easily one of its pawns can be shut in: a side
+// that cannot complete a turn loses, so blocking is a way to win and being shut in a way to lose.
+#pragma once
+
+#include "Position.h"
+
+namespace ai {
+
+// Pawns of `side` that could make no plain action if the turn were theirs now, the cells in
+// `barred` not to be turned: a side needs both pawns to act in every turn.
+int StuckPawns(const TPosition& p, int side, const TCellSet& barred);
+
+// Whether the other side can complete no turn at all after this finished one. It searches the other
+// side's whole turn (pellets included) only when one of its pawns has no plain action; a search that
+// reaches `nodeCap` without an answer counts as "it can".
+bool OtherSideBlocked(const TPosition& done, long long nodeCap);
+
+// The fewest actions `attacker` needs, roughly, to leave `pawn` without any action at the start of
+// its side's next turn: each of its ways out (an open door, a neighbour it could turn) must be
+// turned shut or filled by one of the attacker's pawns, which first walks next to it.
+int ShutInCost(const TPosition& p, int pawn, int attacker);
+
+} // namespace ai

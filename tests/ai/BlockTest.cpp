@@ -1,0 +1,39 @@
+// A side that cannot complete a turn loses: the search takes a win by block when one is there.
+#include <gtest/gtest.h>
+
+#include "EngineGame.h"
+
+namespace {
+
+// Green's pawn 3 on the border cell (0,5) has one way out, the cell (1,5) whose only door faces it.
+// Blue's pawn 1 on (2,5) can turn (1,5): its door then faces elsewhere and Green may not turn it back
+// in its next turn, so pawn 3 has no action and Green cannot complete a turn. Pawn 1 could also walk
+// into (3,5) or turn it, and pawn 2 has a cell of its own to play with, so the block is a choice.
+void Arrange(TEngineGame& game, int side)
+{
+    TGameState& s = game.Test.Edit();
+    s.Doors = {};
+    for (const auto& [cell, code] : {std::pair<TPoint, int>{{1, 5}, 1}, {{3, 5}, 7}, {{5, 5}, 7}, {{7, 3}, 7}})
+        WriteCellDoors(s.Doors, cell, std::uint8_t(code));
+    s.PawnCoord.Items = {{{2, 5}, {5, 6}, {0, 5}, {7, 4}}};
+    game.Test.GiveHand(side);
+}
+
+TEST(WinByBlock, IsTakenByTheLevelsThatSeeBlocks)
+{
+    for (ai::TLevel level : {ai::TLevel::Facile, ai::TLevel::Moyen, ai::TLevel::Fort})
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            TEngineGame greenFirst(7);
+            Arrange(greenFirst, 2);
+            ASSERT_EQ(ai::ChooseTurn(greenFirst.S(), 2, ai::TLevel::Moyen, seed).Outcome, ai::TOutcome::Turn)
+                << "Green is not blocked before Blue plays";
+
+            TEngineGame game(7);
+            Arrange(game, 1);
+            ASSERT_EQ(game.PlayTurn(level, seed), ai::TOutcome::Turn) << game.Failure;
+            EXPECT_EQ(ai::ChooseTurn(game.S(), 2, ai::TLevel::Moyen, seed).Outcome, ai::TOutcome::Blocked)
+                << ai::LevelName(level) << " seed " << seed;
+        }
+}
+
+} // namespace
