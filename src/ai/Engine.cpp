@@ -29,11 +29,11 @@ TLevelBudget BudgetOf(TLevel level)
     case TLevel::Greedy:
         return {0, 100'000, false, 0, 0, 0, 0};
     case TLevel::Facile:
-        return {1'500, 0, true, 60, 0, 0, 0};
+        return {1'500, 0, true, 150, 0, 0, 0};
     case TLevel::Moyen:
-        return {15'000, 10'000, true, 0, 0, 0, 0};
+        return {15'000, 10'000, true, 50, 0, 0, 0};
     case TLevel::Fort:
-        return {20'000, 15'000, true, 0, 6, 3'000, 2'000};
+        return {20'000, 15'000, true, 50, 6, 3'000, 2'000};
     }
     return {0, 0, false, 0, 0, 0, 0};
 }
