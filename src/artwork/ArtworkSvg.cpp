@@ -16,7 +16,7 @@ struct TSvgSource {
     QRectF Content; // the part of the drawing to fit; empty for the whole view box
 };
 
-constexpr int PictureCount = static_cast<int>(TSvgPicture::MessageQuestion) + 1;
+constexpr int PictureCount = static_cast<int>(TSvgPicture::RulesBook) + 1;
 
 const std::array<TSvgSource, PictureCount> Sources{{
     {":/pictures/turn-arrow.svg", {}},
@@ -29,6 +29,7 @@ const std::array<TSvgSource, PictureCount> Sources{{
     {":/pictures/message-warning.svg", {}},
     {":/pictures/message-error.svg", {}},
     {":/pictures/message-question.svg", {}},
+    {":/pictures/rules-book.svg", {}},
 }};
 
 // Parsed once, on first use.

@@ -15,6 +15,7 @@ enum class TSvgPicture {
     MessageWarning,
     MessageError,
     MessageQuestion,
+    RulesBook,
 };
 
 // The picture fitted into size, keeping its proportions and centred; transparent elsewhere.

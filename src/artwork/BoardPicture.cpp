@@ -108,13 +108,19 @@ QPointF CellCentre(int x, int y)
 
 QImage Render(QSize size)
 {
+    return Render(size, QRectF(0, 0, Width, Height));
+}
+
+QImage Render(QSize size, const QRectF& part)
+{
     QImage image = ArtworkShapes::BlankImage(size);
-    if (image.isNull())
+    if (image.isNull() || part.isEmpty())
         return image;
     const TBoardShapes& shapes = Shapes();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / Width, size.height() / Height);
+    painter.scale(size.width() / part.width(), size.height() / part.height());
+    painter.translate(-part.topLeft());
 
     // Each cell's own seams are hidden by the walls drawn over every edge.
     painter.setPen(Qt::NoPen);

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 
 namespace BoardPicture {
@@ -19,4 +20,7 @@ QPointF CellCentre(int x, int y);
 
 // The whole board, antialiased, stretched to size; transparent outside the rim.
 QImage Render(QSize size);
+// Only the part of the picture's frame inside part, stretched to size: a close view of a few cells
+// costs no more than its own pixels.
+QImage Render(QSize size, const QRectF& part);
 } // namespace BoardPicture

@@ -59,6 +59,7 @@ QImage RenderExtra(int image, QSize size)
     case ImgMsgWarning: return ArtworkSvg::Render(TSvgPicture::MessageWarning, size);
     case ImgMsgError: return ArtworkSvg::Render(TSvgPicture::MessageError, size);
     case ImgMsgQuestion: return ArtworkSvg::Render(TSvgPicture::MessageQuestion, size);
+    case ImgRulesBook: return ArtworkSvg::Render(TSvgPicture::RulesBook, size);
     default: return {};
     }
 }

@@ -36,6 +36,7 @@ enum TExtraImage {
     ImgMsgWarning,   // ilMessage 1
     ImgMsgError,     // ilMessage 2
     ImgMsgQuestion,  // ilMessage 3
+    ImgRulesBook,    // rRules, in "Règles"
 };
 
 class TImageList {

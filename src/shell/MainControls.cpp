@@ -19,11 +19,11 @@ QLabel* CounterLabel(TScaledLayout& layout, const char* name, qreal left, const 
 
 // A button with its picture at the left: "       Jouer" leaves room for it.
 QPushButton* PictureButton(TScaledLayout& layout, const char* name, const QString& text, qreal left,
-                           TExtraImage image, TArtworkBox*& picture, const char* pictureName)
+                           TExtraImage image, TArtworkBox*& picture, const char* pictureName, qreal top = 34)
 {
     auto* button = new QPushButton(text, &layout);
     button->setObjectName(name);
-    layout.Place(button, QRectF(left, 34, 72, 25), GameFonts::Text(12));
+    layout.Place(button, QRectF(left, top, 72, 25), GameFonts::Text(12));
     picture = new TArtworkBox(button, image);
     picture->setObjectName(pictureName);
     layout.Place(picture, QRectF(4, 2, 21, 21));
@@ -56,6 +56,8 @@ void TTorvellaMain::CreateControls()
     btnPlay = PictureButton(*slResize, "btnPlay", QStringLiteral("       Jouer"), 20, ImgDie, rPlay, "rPlay");
     btnUndo = PictureButton(*slResize, "btnUndo", QStringLiteral("Annuler"), 104, ImgUndoArrow, rUndo, "rUndo");
     btnUndo->setEnabled(false);
+    // Always enabled: the rules can be read at any moment, the game going on beneath.
+    btnRules = PictureButton(*slResize, "btnRules", QString::fromUtf8("Règles"), 20, ImgRulesBook, rRules, "rRules", 66);
     connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
 
     pbBoard = new TBoardView(FClient, FGeometry, Game.State());
@@ -68,10 +70,12 @@ void TTorvellaMain::CreateControls()
     pbYPelletB = new TYPelletStrip(FClient, 1, FGeometry, Game.State(), *pbBoard);
     pbYPelletG = new TYPelletStrip(FClient, 2, FGeometry, Game.State(), *pbBoard);
 
+    slRules = new TRulesOverlay(FClient);
     slAbout = new TAboutOverlay(FClient);
 
     connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);
     connect(btnUndo, &QPushButton::clicked, this, &TTorvellaMain::btnUndoClick);
+    connect(btnRules, &QPushButton::clicked, this, &TTorvellaMain::btnRulesClick);
     connect(cbAnimation, &QCheckBox::toggled, this, &TTorvellaMain::cbAnimationChange);
     connect(cbOpponent, &QComboBox::currentIndexChanged, this, &TTorvellaMain::cbOpponentChange);
     connect(pbYPelletB, &TYPelletStrip::Clicked, this, &TTorvellaMain::pbYPelletClick);

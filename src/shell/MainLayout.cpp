@@ -33,6 +33,7 @@ void TTorvellaMain::PlaceClient(QSize outer)
     slResize->setGeometry(area);
     pbBoard->setGeometry(area);
     slAbout->setGeometry(area);
+    slRules->setGeometry(area);
 
     const qreal sx = client.width() / Reference.width(), sy = client.height() / Reference.height();
     pbPelletB->setGeometry(TScaledLayout::ScaledRect(PowerStripB, sx, sy));

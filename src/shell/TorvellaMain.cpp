@@ -138,7 +138,7 @@ void TTorvellaMain::CreateController()
     Computer = std::make_unique<TComputerPlayer>(Game, *Controller);
     Computer->ShowMsg = [this](const std::string& text, TMsgType kind) { return ShowMsg(text, kind); };
     for (QWidget* control : std::initializer_list<QWidget*>{btnPlay, btnUndo, cbAnimation, cbOpponent, rTitleBar,
-                                                             pbYPelletB, pbYPelletG, slAbout})
+                                                             pbYPelletB, pbYPelletG, slAbout, btnRules, slRules})
         Controller->WatchControl(control);
     // Pointer moves over the board reach the client area through the widgets under it that take no
     // part; a widget without mouse tracking would swallow them.
@@ -207,4 +207,9 @@ void TTorvellaMain::rAboutClick()
 {
     slAbout->show();
     slAbout->raise();
+}
+
+void TTorvellaMain::btnRulesClick()
+{
+    slRules->Open();
 }

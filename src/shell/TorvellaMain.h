@@ -21,6 +21,7 @@
 #include "MessageSink.h"
 #include "PowerPelletControl.h"
 #include "Random.h"
+#include "RulesOverlay.h"
 #include "ScaledLayout.h"
 #include "TitleBar.h"
 #include "TitleGlyph.h"
@@ -76,6 +77,7 @@ public:
     void rPelletClick(int index);
     void pbYPelletClick(int side);
     void rAboutClick();
+    void btnRulesClick();
 
     // --- The game ------------------------------------------------------------------------------------
     TGenerator Generator;
@@ -90,6 +92,8 @@ public:
     TArtworkBox* rPlay;
     QPushButton* btnUndo;
     TArtworkBox* rUndo;
+    QPushButton* btnRules;
+    TArtworkBox* rRules;
     QCheckBox* cbAnimation;
     QComboBox* cbOpponent; // "Deux joueurs" or a level of the computer
     QLabel* lNbActionsB;
@@ -101,6 +105,7 @@ public:
     TYPelletStrip* pbYPelletG;
     TArray1<TPowerPelletControl*, PowerPelletCount> ORPellets{};
     TAboutOverlay* slAbout;
+    TRulesOverlay* slRules;
     // Plays the game with the mouse over the board: hover, actions, their animations, pellets, undo.
     // Owned here so that it goes before the widgets it watches and floats over.
     std::unique_ptr<TGameController> Controller;

@@ -22,6 +22,25 @@ void DrawYPellet(QPainter& painter, const QPixmap& picture, float x, float y, fl
     painter.drawPixmap(QRectF(x, y, size, size), picture, QRectF(picture.rect()));
 }
 
+void DrawCellDoors(QPainter& painter, const QPixmap& door, QPointF centre, float side, float doorSize,
+                   std::uint8_t doors)
+{
+    const float s = side;
+    const float h = doorSize / 2;
+    const float r = static_cast<float>(s * 0.866);
+    const float dx = static_cast<float>(centre.x() - h);
+    const float dy = static_cast<float>(centre.y() - h);
+    const auto draw = [&](float x, float y) {
+        painter.drawPixmap(QRectF(x, y, doorSize, doorSize), door, QRectF(door.rect()));
+    };
+    if (doors & DoorDown)
+        draw(dx, dy + r);
+    if (doors & DoorLowerLeft)
+        draw(static_cast<float>(dx - s * 0.75), dy + r / 2);
+    if (doors & DoorLowerRight)
+        draw(static_cast<float>(dx + s * 0.75), dy + r / 2);
+}
+
 TBoardView::TBoardView(QWidget* parent, const TBoardGeometry& geometry, const TGameState& state)
     : QWidget(parent)
     , FGeometry(geometry)
@@ -84,11 +103,6 @@ void TBoardView::DrawBackground(QPainter& painter) const
     painter.drawPixmap(target, picture);
 }
 
-void TBoardView::DrawDoor(QPainter& painter, float x, float y) const
-{
-    painter.drawPixmap(QRectF(x, y, FGeometry.DoorSize, FGeometry.DoorSize), DoorBitmap, QRectF(DoorBitmap.rect()));
-}
-
 void TBoardView::pbBoardPaint(QPainter& painter) const
 {
     DrawBackground(painter);
@@ -97,9 +111,6 @@ void TBoardView::pbBoardPaint(QPainter& painter) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // Each cell draws the doors of its three lower edges, so every edge is drawn at most once.
-    const float s = FGeometry.SideSize;
-    const float h = FGeometry.DoorSize / 2;
-    const float r = static_cast<float>(s * 0.866);
     for (int y = 0; y < BoardDimension; ++y) {
         for (int x = 0; x < BoardDimension; ++x) {
             const TPoint cell{x, y};
@@ -108,15 +119,8 @@ void TBoardView::pbBoardPaint(QPainter& painter) const
             const std::uint8_t doors = FState.Doors[cell];
             if ((doors & 7) == 0)
                 continue;
-            const QPointF CellCenter = FGeometry.CellToPoint(cell);
-            const float dx = static_cast<float>(CellCenter.x() - h);
-            const float dy = static_cast<float>(CellCenter.y() - h);
-            if (doors & DoorDown)
-                DrawDoor(painter, dx, dy + r);
-            if (doors & DoorLowerLeft)
-                DrawDoor(painter, static_cast<float>(dx - s * 0.75), dy + r / 2);
-            if (doors & DoorLowerRight)
-                DrawDoor(painter, static_cast<float>(dx + s * 0.75), dy + r / 2);
+            DrawCellDoors(painter, DoorBitmap, FGeometry.CellToPoint(cell), FGeometry.SideSize, FGeometry.DoorSize,
+                          doors);
         }
     }
 

@@ -11,6 +11,10 @@ class QPainter;
 
 // Draws the yellow pellet picture in a square of side size at (x, y); the board and the strips share it.
 void DrawYPellet(QPainter& painter, const QPixmap& picture, float x, float y, float size);
+// Draws the open doors of a cell's three lower edges (its own byte) round its centre, for cells of
+// the given side; every door picture is a square of doorSize.
+void DrawCellDoors(QPainter& painter, const QPixmap& door, QPointF centre, float side, float doorSize,
+                   std::uint8_t doors);
 
 class TBoardView : public QWidget {
     Q_OBJECT
@@ -34,7 +38,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void DrawDoor(QPainter& painter, float x, float y) const;
     void DrawBackground(QPainter& painter) const;
 
     const TBoardGeometry& FGeometry;

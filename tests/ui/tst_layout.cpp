@@ -26,6 +26,7 @@ const TPlace Places[] = {
     {"Panel2", {214, 140, 272, 200}},    {"Panel1", {10, 8, 252, 124}},      {"Label0", {8, 4, 236, 30}},
     {"Rectangle1", {8, 38, 80, 80}},     {"lInfo", {96, 38, 148, 80}},       {"Desc", {10, 132, 252, 50}},
     {"lLink", {0, 174, 272, 22}},        {"pbPelletB", {24, 390, 128, 24}},  {"pbPelletG", {548, 390, 128, 24}},
+    {"btnRules", {20, 66, 72, 25}},      {"rRules", {4, 2, 21, 21}},
 };
 
 struct TFontPlace {
@@ -36,8 +37,8 @@ struct TFontPlace {
 
 const TFontPlace Fonts[] = {
     {"lNbActionsB", 24, true}, {"lNbActionsG", 24, true}, {"lCaption", 19, true}, {"lShadow", 19, true},
-    {"btnPlay", 12, false},    {"btnUndo", 12, false},    {"cbAnimation", 11, false}, {"Label0", 26, true},
-    {"lInfo", 11, true},       {"Desc", 11, false},       {"lLink", 14, false},
+    {"btnPlay", 12, false},    {"btnUndo", 12, false},    {"btnRules", 12, false},  {"cbAnimation", 11, false},
+    {"Label0", 26, true},      {"lInfo", 11, true},       {"Desc", 11, false},      {"lLink", 14, false},
 };
 
 // The bounds of the pixels of an image that differ clearly from its top-left pixel.

@@ -1,0 +1,137 @@
+// Builds the rules panel at its reference size (700 x 480) and pages through it.
+#include "RulesOverlay.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "AboutOverlay.h"
+#include "GameFonts.h"
+#include "RulesIllustration.h"
+#include "RulesPages.h"
+#include "TitleGlyph.h"
+
+namespace {
+
+// The panel and its parts, in reference units within the panel.
+constexpr QRectF PanelBounds(40, 28, 620, 424);
+constexpr QRectF TitleBounds(16, 8, 556, 30);
+constexpr QRectF CloseBounds(580, 10, 28, 24);
+constexpr QRectF PictureBounds(14, 46, 292, 318);
+constexpr QRectF TextBounds(318, 46, 288, 318);
+constexpr QRectF PreviousBounds(16, 380, 112, 30);
+constexpr QRectF PageBounds(255, 380, 110, 30);
+constexpr QRectF NextBounds(492, 380, 112, 30);
+
+QLabel* AddLabel(TScaledLayout& layout, QWidget* parent, const char* name, const QRectF& bounds, const QFont& font,
+                 Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents); // a click on a text falls through to the veil
+    layout.Place(label, bounds, font);
+    return label;
+}
+
+// The panel's buttons never take the focus: the arrow keys stay with the panel.
+QPushButton* AddButton(TScaledLayout& layout, QWidget* parent, const char* name, const QString& text,
+                       const QRectF& bounds)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    layout.Place(button, bounds, GameFonts::Text(13));
+    return button;
+}
+
+} // namespace
+
+TRulesOverlay::TRulesOverlay(QWidget* parent)
+    : TScaledLayout(parent, QSizeF(700, 480))
+{
+    setObjectName("slRules");
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::ArrowCursor); // the board beneath may have hidden the pointer
+    setAttribute(Qt::WA_NoMousePropagation); // nothing on the panel reaches the board's hover
+    setMouseTracking(true);
+
+    rBackRules = new TAboutBackground(this);
+    rBackRules->setObjectName("rBackRules");
+    rBackRules->setMouseTracking(true);
+    Place(rBackRules, QRectF(0, 0, 700, 480));
+
+    pnlRules = new QFrame(rBackRules);
+    pnlRules->setObjectName("pnlRules");
+    pnlRules->setAttribute(Qt::WA_NoMousePropagation); // a click on the panel is not one on the veil
+    pnlRules->setMouseTracking(true);
+    Place(pnlRules, PanelBounds);
+
+    lRulesTitle = AddLabel(*this, pnlRules, "lRulesTitle", TitleBounds, GameFonts::Text(19, true),
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    lRulesTitle->setStyleSheet(QStringLiteral("color: #4169E1"));
+    pbRulesPicture = new TRulesIllustration(pnlRules);
+    Place(pbRulesPicture, PictureBounds);
+    lRulesText = AddLabel(*this, pnlRules, "lRulesText", TextBounds, GameFonts::Text(12),
+                          Qt::AlignLeft | Qt::AlignTop);
+    lRulesText->setWordWrap(true);
+    lRulesPage = AddLabel(*this, pnlRules, "lRulesPage", PageBounds, GameFonts::Text(13, true), Qt::AlignCenter);
+
+    btnRulesClose = AddButton(*this, pnlRules, "btnRulesClose", QString(), CloseBounds);
+    auto* cross = new TTitleGlyph(btnRulesClose, QStringLiteral("r"));
+    cross->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Place(cross, QRectF(8, 6, 12, 12));
+    btnPrevious = AddButton(*this, pnlRules, "btnPrevious", QString::fromUtf8("Précédent"), PreviousBounds);
+    btnNext = AddButton(*this, pnlRules, "btnNext", QStringLiteral("Suivant"), NextBounds);
+
+    connect(rBackRules, &TAboutBackground::Clicked, this, &TRulesOverlay::rBackRulesClick);
+    connect(btnRulesClose, &QPushButton::clicked, this, &TRulesOverlay::rBackRulesClick);
+    connect(btnPrevious, &QPushButton::clicked, this, &TRulesOverlay::btnPreviousClick);
+    connect(btnNext, &QPushButton::clicked, this, &TRulesOverlay::btnNextClick);
+    ShowPage(1);
+    hide();
+}
+
+void TRulesOverlay::Open()
+{
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TRulesOverlay::rBackRulesClick()
+{
+    hide();
+}
+
+void TRulesOverlay::ShowPage(int page)
+{
+    FPage = std::clamp(page, 1, RulesPages::Count);
+    lRulesTitle->setText(RulesPages::Title(FPage));
+    lRulesText->setText(RulesPages::Text(FPage));
+    lRulesPage->setText(RulesPages::Indicator(FPage));
+    pbRulesPicture->SetPage(FPage);
+    btnPrevious->setEnabled(FPage > 1);
+    btnNext->setEnabled(FPage < RulesPages::Count);
+}
+
+void TRulesOverlay::btnPreviousClick()
+{
+    ShowPage(FPage - 1);
+}
+
+void TRulesOverlay::btnNextClick()
+{
+    ShowPage(FPage + 1);
+}
+
+void TRulesOverlay::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: btnPreviousClick(); break;
+    case Qt::Key_Right: btnNextClick(); break;
+    case Qt::Key_Escape: rBackRulesClick(); break;
+    default: TScaledLayout::keyPressEvent(event); return;
+    }
+    event->accept();
+}

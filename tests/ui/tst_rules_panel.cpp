@@ -1,0 +1,369 @@
+// The rules panel: "Règles" opens it on the page last shown, the buttons and the arrow keys page
+// through it, Escape, the veil and the close button hide it, the game beneath is left as it was
+// (during a glide too), every text fits at the smallest and the largest window, and the pictures
+// show what their pages tell, drawn once per size.
+#include <QApplication>
+#include <QTest>
+
+#include "ImageList.h"
+#include "RulesIllustration.h"
+#include "RulesPages.h"
+#include "WindowFixture.h"
+
+namespace {
+
+constexpr TPoint StartCell{1, 0}, NextCell{1, 1};
+
+QPoint InWindow(QPointF board)
+{
+    return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
+}
+
+QWidget* Under(TTorvellaMain& window, QPoint point)
+{
+    QWidget* child = window.childAt(point);
+    return child != nullptr ? child : &window;
+}
+
+// A click where the platform would deliver it: on the widget under the pointer.
+void ClickAt(TTorvellaMain& window, QPoint point)
+{
+    QWidget* under = Under(window, point);
+    QTest::mouseMove(under, under->mapFrom(&window, point));
+    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&window, point));
+}
+
+void ClickOn(TTorvellaMain& window, QWidget* widget, QPoint offset = {})
+{
+    ClickAt(window, widget->mapTo(&window, widget->rect().center() + offset));
+}
+
+void Key(TTorvellaMain& window, Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+    QTest::keyClick(target, key);
+}
+
+// Blue and green as the pawn pictures show them over the beige cell.
+bool IsBlue(QColor c)
+{
+    return c.blue() > c.red() + 60 && c.blue() > c.green() + 30;
+}
+bool IsGreen(QColor c)
+{
+    return c.green() > c.red() + 50 && c.green() > c.blue() + 30;
+}
+bool IsYellow(QColor c)
+{
+    return c.red() > 200 && c.green() > 160 && c.blue() < 90;
+}
+
+// A text fits when it needs no more room than its widget gives it, wrapped if the label wraps.
+QString Overflow(const QWidget* widget, const QString& text, const QRect& room, bool wrap)
+{
+    const QFontMetrics metrics(widget->font());
+    const QRect needed = wrap ? metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text)
+                              : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return {};
+    return QStringLiteral("%1 needs %2 x %3 in %4 x %5: %6")
+        .arg(widget->objectName())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height())
+        .arg(text.left(40));
+}
+
+// The room a button gives its text: its width less the theme's border and padding on each side, or,
+// for a button with its picture at the left and its text at the right, less the picture's place.
+QRect ButtonRoom(const QPushButton* button, int padding, int pictureRight = -1)
+{
+    const int border = 1;
+    const int left = pictureRight >= 0 ? pictureRight + 1 : border + padding;
+    return QRect(0, 0, button->width() - left - border - padding, button->height() - 2 * border);
+}
+
+} // namespace
+
+class TestRulesPanel : public QObject {
+    Q_OBJECT
+private slots:
+    // "Règles" under "Jouer", as "Jouer" is, with its book picture; enabled from the start.
+    void buttonAndPicture()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        QCOMPARE(w.btnRules->text(), QString::fromUtf8("Règles"));
+        QCOMPARE(w.btnRules->geometry(), QRect(20, 66, 72, 25));
+        QCOMPARE(w.btnRules->font(), w.btnPlay->font());
+        QCOMPARE(w.rRules->geometry(), QRect(4, 2, 21, 21));
+        QCOMPARE(w.rRules->Image(), ImgRulesBook);
+        QVERIFY(w.btnRules->isEnabled());
+        QVERIFY(w.slRules->isHidden());
+        // The book is drawn: a picture with opaque pixels, not an empty square.
+        const QImage book = TImageList::Instance().Extra(ImgRulesBook, QSize(42, 42)).toImage();
+        int opaque = 0;
+        for (int y = 0; y < book.height(); ++y)
+            for (int x = 0; x < book.width(); ++x)
+                opaque += qAlpha(book.pixel(x, y)) > 200;
+        QVERIFY2(opaque > 42 * 42 / 3, qPrintable(QString::number(opaque)));
+    }
+
+    // Opened from the button; the panel remembers its page across closing.
+    void opensOnLastPage()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        ClickOn(w, w.btnRules);
+        QVERIFY(w.slRules->isVisible());
+        QCOMPARE(w.slRules->Page(), 1);
+        QCOMPARE(w.slRules->lRulesPage->text(), QStringLiteral("1 / 7"));
+        QCOMPARE(w.slRules->lRulesTitle->text(), QStringLiteral("Le but"));
+        ClickOn(w, w.slRules->btnNext);
+        ClickOn(w, w.slRules->btnNext);
+        QCOMPARE(w.slRules->lRulesPage->text(), QStringLiteral("3 / 7"));
+        QCOMPARE(w.slRules->lRulesTitle->text(), QStringLiteral("Tourner une case"));
+        QCOMPARE(w.slRules->lRulesText->text(), RulesPages::Text(3));
+        Key(w, Qt::Key_Escape);
+        QVERIFY(w.slRules->isHidden());
+        ClickOn(w, w.btnRules);
+        QVERIFY(w.slRules->isVisible());
+        QCOMPARE(w.slRules->Page(), 3);
+        QCOMPARE(w.slRules->pbRulesPicture->Page(), 3);
+    }
+
+    // Each row: keys and buttons pressed from page 1 (">" Suivant, "<" Précédent, "R" Right, "L" Left).
+    void paging_data()
+    {
+        QTest::addColumn<QString>("inputs");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Suivant once") << ">" << 2;
+        QTest::newRow("Right key twice") << "RR" << 3;
+        QTest::newRow("to the end and past it") << ">>>>>>>>>" << 7;
+        QTest::newRow("back from the end") << "RRRRRRRRL<" << 5;
+        QTest::newRow("Précédent on the first page") << "<" << 1;
+        QTest::newRow("Left key on the first page") << "L" << 1;
+        QTest::newRow("keys after a button") << ">R>L" << 3;
+    }
+    void paging()
+    {
+        QFETCH(QString, inputs);
+        QFETCH(int, page);
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        ClickOn(w, w.btnRules);
+        for (QChar input : inputs) {
+            switch (input.toLatin1()) {
+            case '>': ClickOn(w, w.slRules->btnNext); break;
+            case '<': ClickOn(w, w.slRules->btnPrevious); break;
+            case 'R': Key(w, Qt::Key_Right); break;
+            case 'L': Key(w, Qt::Key_Left); break;
+            }
+        }
+        QCOMPARE(w.slRules->Page(), page);
+        QCOMPARE(w.slRules->lRulesPage->text(), QStringLiteral("%1 / 7").arg(page));
+        QCOMPARE(w.slRules->lRulesTitle->text(), RulesPages::Title(page));
+        QCOMPARE(w.slRules->pbRulesPicture->Page(), page);
+        QCOMPARE(w.slRules->btnPrevious->isEnabled(), page > 1);
+        QCOMPARE(w.slRules->btnNext->isEnabled(), page < 7);
+        QVERIFY(w.slRules->isVisible());
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Escape") << "escape" << true;
+        QTest::newRow("the veil round the panel") << "veil" << true;
+        QTest::newRow("the close button") << "close" << true;
+        QTest::newRow("the panel's text") << "text" << false;
+        QTest::newRow("the picture") << "picture" << false;
+        QTest::newRow("the page indicator") << "indicator" << false;
+    }
+    void closing()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, closes);
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        ClickOn(w, w.btnRules);
+        QVERIFY(w.slRules->isVisible());
+        TRulesOverlay& panel = *w.slRules;
+        if (how == "escape")
+            Key(w, Qt::Key_Escape);
+        else if (how == "veil")
+            ClickAt(w, panel.pnlRules->mapTo(&w, QPoint(-10, -10)));
+        else if (how == "close")
+            ClickOn(w, panel.btnRulesClose);
+        else if (how == "text")
+            ClickOn(w, panel.lRulesText);
+        else if (how == "picture")
+            ClickOn(w, panel.pbRulesPicture);
+        else
+            ClickOn(w, panel.lRulesPage);
+        QCOMPARE(panel.isHidden(), closes);
+        QVERIFY(w.isVisible());
+    }
+
+    // Opening, paging and closing change nothing of a game under way.
+    void gameUnchanged()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        w.btnPlay->click();
+        ClickAt(w, InWindow(w.Geometry().CellToPoint(StartCell)));
+        QCOMPARE(w.Game.State().CurPawn, 1);
+        const TGameState before = w.Game.State();
+        const QString counter = w.lNbActionsB->text();
+        ClickOn(w, w.btnRules);
+        ClickOn(w, w.slRules->btnNext);
+        Key(w, Qt::Key_Right);
+        ClickAt(w, InWindow(w.Geometry().CellToPoint(NextCell))); // on the panel, not the board
+        Key(w, Qt::Key_Escape);
+        QVERIFY(w.slRules->isHidden());
+        QVERIFY(w.Game.State() == before);
+        QCOMPARE(w.lNbActionsB->text(), counter);
+    }
+
+    // A glide under way goes on to its end beneath the panel, and ends as it does without it.
+    void glideFinishesBeneath()
+    {
+        TGameState ends[2];
+        for (bool withPanel : {false, true}) {
+            TWindowFixture f;
+            TTorvellaMain& w = f.Window;
+            w.btnPlay->click();
+            w.Game.MutableState().Doors[StartCell] |= DoorLowerRight; // (1,0) opens onto (1,1)
+            ClickAt(w, InWindow(w.Geometry().CellToPoint(StartCell)));
+            ClickAt(w, InWindow(w.Geometry().CellToPoint(NextCell) + QPointF(0, w.Geometry().SideSize * 0.5)));
+            QVERIFY(w.Game.State().Animating);
+            if (withPanel) {
+                // Held between two frames while the panel opens, however slow the machine.
+                QTimer& frames = w.Controller->Glide.tMove;
+                frames.stop();
+                QVERIFY(w.btnRules->isEnabled());
+                ClickOn(w, w.btnRules);
+                QVERIFY(w.slRules->isVisible());
+                QVERIFY(w.Game.State().Animating);
+                frames.start();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!w.Game.State().Animating, 5000);
+            QCOMPARE(w.Game.State().PawnCoord[1], NextCell);
+            if (withPanel) {
+                QVERIFY(w.slRules->isVisible());
+                Key(w, Qt::Key_Escape);
+            }
+            ends[withPanel] = w.Game.State();
+            ends[withPanel].PendingAction = {}; // the pointer's last place differs between the runs
+        }
+        QVERIFY(ends[0] == ends[1]);
+    }
+
+    // No text of the panel or of "Règles" is wider or taller than its place, at the smallest window and
+    // at 4K, on every page.
+    void textsFit_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("360 x 250") << QSize(TTorvellaMain::MinWidth, TTorvellaMain::MinHeight) - QSize(12, 12);
+        QTest::newRow("700 x 480") << QSize(700, 480);
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) - QSize(12, 12);
+    }
+    void textsFit()
+    {
+        QFETCH(QSize, client);
+        TWindowFixture f(client);
+        TTorvellaMain& w = f.Window;
+        QCOMPARE(w.ClientArea()->size(), client);
+        w.btnRules->click();
+        TRulesOverlay& panel = *w.slRules;
+        QStringList faults;
+        auto check = [&](const QString& fault) {
+            if (!fault.isEmpty())
+                faults << fault;
+        };
+        check(Overflow(w.btnRules, w.btnRules->text(), ButtonRoom(w.btnRules, 1, w.rRules->geometry().right()), false));
+        for (int page = 1; page <= RulesPages::Count; ++page) {
+            panel.ShowPage(page);
+            for (QLabel* label : {panel.lRulesTitle, panel.lRulesText, panel.lRulesPage})
+                check(Overflow(label, label->text(), label->contentsRect(), label->wordWrap()));
+        }
+        for (QPushButton* button : {panel.btnPrevious, panel.btnNext})
+            check(Overflow(button, button->text(), ButtonRoom(button, 4), false));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Page 1 shows each side's pawns on its start cells; page 5 a yellow pellet and the current blue
+    // pawn; at a small and a large window.
+    void picturesShowTheirPage_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("small") << QSize(480, 330);
+        QTest::newRow("large") << QSize(1900, 1300);
+    }
+    void picturesShowTheirPage()
+    {
+        QFETCH(QSize, client);
+        TWindowFixture f(client);
+        TTorvellaMain& w = f.Window;
+        w.btnRules->click();
+        TRulesOverlay& panel = *w.slRules;
+        const QSize size = panel.pbRulesPicture->size();
+        QVERIFY(size.width() > 100);
+
+        panel.ShowPage(1);
+        QImage picture = panel.pbRulesPicture->grab().toImage();
+        const TRulesScene& goal = RulesScenes::Scene(1);
+        for (int pawn = 1; pawn <= PawnCount; ++pawn) {
+            const QPoint at = RulesIllustration::CellPoint(goal, size, PawnStartCells[pawn]).toPoint();
+            const QColor colour = picture.pixelColor(at);
+            QVERIFY2(SideOfPawn(pawn) == 1 ? IsBlue(colour) : IsGreen(colour),
+                     qPrintable(QStringLiteral("pawn %1 at %2,%3: %4").arg(pawn).arg(at.x()).arg(at.y()).arg(colour.name())));
+        }
+        // No pawn on a cell away from the tips.
+        QVERIFY(!IsBlue(picture.pixelColor(RulesIllustration::CellPoint(goal, size, {4, 5}).toPoint())));
+
+        panel.ShowPage(5);
+        picture = panel.pbRulesPicture->grab().toImage();
+        const TRulesScene& yellow = RulesScenes::Scene(5);
+        const QColor pellet = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {3, 3}).toPoint());
+        QVERIFY2(IsYellow(pellet), qPrintable(pellet.name()));
+        const QColor pawn = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {4, 5}).toPoint());
+        QVERIFY2(IsBlue(pawn), qPrintable(pawn.name()));
+        // The reserve band under the board holds the collected pellets.
+        const QRectF strip = RulesIllustration::FrameOf(yellow, size).Strip;
+        QVERIFY(!strip.isEmpty());
+        const qreal pelletSize = strip.height() * 0.7;
+        const QColor kept = picture.pixelColor(QPointF(strip.left() + pelletSize * 0.9, strip.center().y()).toPoint());
+        QVERIFY2(IsYellow(kept), qPrintable(kept.name()));
+    }
+
+    // Repainting draws no picture again; a page seen once at a size is kept until the size changes.
+    void picturesDrawnOncePerSize()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        w.btnRules->click();
+        TRulesOverlay& panel = *w.slRules;
+        panel.pbRulesPicture->grab();
+        const int pictures = RulesIllustration::RenderCount();
+        const int images = TImageList::Instance().RenderCount();
+        for (int i = 0; i < 3; ++i)
+            panel.pbRulesPicture->grab();
+        w.grab();
+        QCOMPARE(RulesIllustration::RenderCount(), pictures);
+        QCOMPARE(TImageList::Instance().RenderCount(), images);
+        panel.ShowPage(2);
+        panel.pbRulesPicture->grab();
+        QCOMPARE(RulesIllustration::RenderCount(), pictures + 1);
+        panel.ShowPage(1);
+        panel.pbRulesPicture->grab();
+        QCOMPARE(RulesIllustration::RenderCount(), pictures + 1);
+        f.Resize(QSize(900, 600));
+        panel.pbRulesPicture->grab();
+        QCOMPARE(RulesIllustration::RenderCount(), pictures + 2);
+    }
+};
+
+QTEST_MAIN(TestRulesPanel)
+#include "tst_rules_panel.moc"
