@@ -28,12 +28,12 @@ int PowerPellets(const TPosition& p, int side)
 
 } // namespace
 
-int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool blocking)
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety, bool blocks)
 {
     const int side = done.Side, other = OtherSide(side);
     if (done.Winner == side)
         return WinScore;
-    if (blocking && OtherSideBlocked(done, BlockProofNodes))
+    if (blocks && OtherSideBlocked(done, BlockProofNodes))
         return BlockScore;
     const int mine = meter.RaceDistance(done, side, {});
     const int theirs = meter.RaceDistance(done, other, done.Turned);
@@ -44,15 +44,13 @@ int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool blocking)
     score += StuckPawn * (StuckPawns(done, other, done.Turned) - StuckPawns(done, side, {}));
     // The other side plays next with its full budget.
     const int theirBudget = 3 - done.WaitingRemaining + done.YellowHeld[static_cast<std::size_t>(other - 1)];
-    if (blocking) {
-        const int first = done.FirstPawn(), theirFirst = other == 1 ? 1 : 3;
-        for (int pawn = first; pawn <= first + 1; ++pawn)
-            if (ShutInCost(done, pawn, other) <= theirBudget)
-                score -= ShutInRisk;
-        for (int pawn = theirFirst; pawn <= theirFirst + 1; ++pawn)
-            if (ShutInCost(done, pawn, side) <= 3)
-                score += ShutInChance;
-    }
+    const int first = done.FirstPawn(), theirFirst = other == 1 ? 1 : 3;
+    for (int pawn = first; safety && pawn <= first + 1; ++pawn)
+        if (ShutInCost(done, pawn, other) <= theirBudget)
+            score -= ShutInRisk;
+    for (int pawn = theirFirst; blocks && pawn <= theirFirst + 1; ++pawn)
+        if (ShutInCost(done, pawn, side) <= 3)
+            score += ShutInChance;
     if (theirs <= theirBudget)
         score -= ThreatPenalty;
     else if (mine <= 3 + done.YellowHeld[static_cast<std::size_t>(side - 1)])

@@ -14,10 +14,10 @@ constexpr int BlockScore = WinScore - 1000;
 // cells this side just turned count as fixed, since they cannot be turned back in the other side's
 // next turn) less this side's, a heavy penalty when the other side can probably finish next turn,
 // a penalty for each of its pawns that could not act (both pawns must act in every turn), and a
-// little for pellets in hand. With `blocking`, a turn that leaves the other side no complete turn
-// is worth BlockScore, a pawn of this side that the other side could shut in next turn costs
-// dearly, and a pawn of theirs that this side could shut in is worth a little.
-int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool blocking = true);
+// little for pellets in hand. With `safety`, a pawn of this side that the other side could shut in
+// next turn costs dearly. With `blocks`, a turn that leaves the other side no complete turn is worth
+// BlockScore, and a pawn of theirs that this side could shut in is worth a little.
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety = true, bool blocks = true);
 
 // The greedy baseline: this side's own distance only, no look at the other side.
 int EvaluateOwnRace(const TPosition& done, TRaceMeter& meter);

@@ -90,8 +90,9 @@ int main(int argc, char** argv)
     const TMatchSetup& m = parsed->Match;
     const std::string names[2] = {std::string(ai::LevelName(m.Players[0])), std::string(ai::LevelName(m.Players[1]))};
     const TMatchTally tally = PlayMatch(m, parsed->Jobs, [&](int done, const TMatchTally& t) {
-        std::fprintf(stderr, "\rgame %d/%d: %s %d, %s %d, unfinished %d, blocked %d ", done, m.Games, names[0].c_str(),
-                     t.Players[0].Wins, names[1].c_str(), t.Players[1].Wins, t.Unfinished, t.Blocked);
+        std::fprintf(stderr, "\rgame %d/%d: %s %d, %s %d, unfinished %d, blocked %d, turn ms max %.0f / %.0f ", done,
+                     m.Games, names[0].c_str(), t.Players[0].Wins, names[1].c_str(), t.Players[1].Wins, t.Unfinished,
+                     t.Blocked, Maximum(t.Players[0].TurnMs), Maximum(t.Players[1].TurnMs));
     });
     std::fputs("\n", stderr);
 
