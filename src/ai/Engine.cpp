@@ -17,7 +17,8 @@ struct TLevelBudget {
     long long PlainNodes;  // actions tried first without power pellets, so that a cut search keeps the plain turns
     long long PelletNodes; // then actions tried with power pellets
     bool Safety;           // the evaluation keeps its pawns from being shut in
-    bool Blocks;           // the evaluation looks for turns that leave the other side blocked
+    bool Blocks;           // the evaluation sees the turns that leave the other side blocked
+    bool Hunts;            // the evaluation values the other side's pawns that it could shut in
     int Noise;             // a seeded random amount up to this, in evaluation points, added to each turn's value
     int Replies;           // how many of its best turns it answers with the other side's best reply
     long long ReplyPlainNodes, ReplyPelletNodes; // the search of each reply
@@ -28,15 +29,15 @@ TLevelBudget BudgetOf(TLevel level)
     switch (level) {
     case TLevel::Random:
     case TLevel::Greedy:
-        return {0, 100'000, false, false, 0, 0, 0, 0};
+        return {0, 100'000, false, false, false, 0, 0, 0, 0};
     case TLevel::Facile:
-        return {1'500, 0, true, false, 150, 0, 0, 0};
+        return {1'500, 0, true, true, false, 150, 0, 0, 0};
     case TLevel::Moyen:
-        return {15'000, 10'000, true, true, 100, 0, 0, 0};
+        return {15'000, 10'000, true, true, true, 100, 0, 0, 0};
     case TLevel::Fort:
-        return {20'000, 15'000, true, true, 100, 6, 3'000, 2'000};
+        return {20'000, 15'000, true, true, true, 100, 6, 3'000, 2'000};
     }
-    return {0, 0, false, false, 0, 0, 0, 0};
+    return {0, 0, false, false, false, 0, 0, 0, 0};
 }
 
 // The turns seen, each with its value; a seeded jitter below one action breaks ties.
@@ -50,8 +51,9 @@ class TCollector final : public ITurnVisitor {
 public:
     enum class TRule { Uniform, OwnRace, Race };
     TCollector(TRule rule, std::size_t keep, TGenerator& jitter, TRaceMeter& meter, bool safety = true,
-               bool blocks = true, int noise = 0)
-        : FRule(rule), FKeep(keep), FJitter(jitter), FMeter(meter), FSafety(safety), FBlocks(blocks), FNoise(noise)
+               bool blocks = true, bool hunts = true, int noise = 0)
+        : FRule(rule), FKeep(keep), FJitter(jitter), FMeter(meter), FSafety(safety), FBlocks(blocks), FHunts(hunts),
+          FNoise(noise)
     {
     }
 
@@ -66,7 +68,7 @@ public:
             Best.assign(1, {0, done, plays});
             return;
         }
-        const int value = FRule == TRule::OwnRace ? EvaluateOwnRace(done, FMeter) : EvaluateTurn(done, FMeter, FSafety, FBlocks);
+        const int value = FRule == TRule::OwnRace ? EvaluateOwnRace(done, FMeter) : EvaluateTurn(done, FMeter, FSafety, FBlocks, FHunts);
         // A win is never spoilt by the noise.
         const int noise = value >= BlockScore ? 0 : FNoise;
         score = value * 16LL + static_cast<long long>(FJitter() % static_cast<std::uint64_t>(16 * (noise + 1)));
@@ -89,7 +91,7 @@ private:
     std::size_t FKeep;
     TGenerator& FJitter;
     TRaceMeter& FMeter;
-    bool FSafety, FBlocks;
+    bool FSafety, FBlocks, FHunts;
     int FNoise;
     long long FSeen = 0;
 };
@@ -170,7 +172,7 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
                                                              : TCollector::TRule::Race;
     TRaceMeter meter;
     TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, meter,
-                         budget.Safety, budget.Blocks, budget.Noise);
+                         budget.Safety, budget.Blocks, budget.Hunts, budget.Noise);
     // A search cut by its budget sees a part of the turns left to chance.
     TGenerator* shuffle = level == TLevel::Random ? nullptr : &generator;
     if (!SearchTurns(*start, budget.PlainNodes, budget.PelletNodes, shuffle, collector, stop, result.Nodes)) {

@@ -28,7 +28,7 @@ int PowerPellets(const TPosition& p, int side)
 
 } // namespace
 
-int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety, bool blocks)
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety, bool blocks, bool hunts)
 {
     const int side = done.Side, other = OtherSide(side);
     if (done.Winner == side)
@@ -48,7 +48,7 @@ int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety, bool blo
     for (int pawn = first; safety && pawn <= first + 1; ++pawn)
         if (ShutInCost(done, pawn, other) <= theirBudget)
             score -= ShutInRisk;
-    for (int pawn = theirFirst; blocks && pawn <= theirFirst + 1; ++pawn)
+    for (int pawn = theirFirst; hunts && pawn <= theirFirst + 1; ++pawn)
         if (ShutInCost(done, pawn, side) <= 3)
             score += ShutInChance;
     if (theirs <= theirBudget)

@@ -16,8 +16,8 @@ constexpr int BlockScore = WinScore - 1000;
 // a penalty for each of its pawns that could not act (both pawns must act in every turn), and a
 // little for pellets in hand. With `safety`, a pawn of this side that the other side could shut in
 // next turn costs dearly. With `blocks`, a turn that leaves the other side no complete turn is worth
-// BlockScore, and a pawn of theirs that this side could shut in is worth a little.
-int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety = true, bool blocks = true);
+// BlockScore. With `hunts`, a pawn of theirs that this side could shut in is worth a little.
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety = true, bool blocks = true, bool hunts = true);
 
 // The greedy baseline: this side's own distance only, no look at the other side.
 int EvaluateOwnRace(const TPosition& done, TRaceMeter& meter);

@@ -19,9 +19,9 @@ void Arrange(TEngineGame& game, int side)
     game.Test.GiveHand(side);
 }
 
-TEST(WinByBlock, IsTakenByMoyenAndFort)
+TEST(WinByBlock, IsTakenByTheLevels)
 {
-    for (ai::TLevel level : {ai::TLevel::Moyen, ai::TLevel::Fort})
+    for (ai::TLevel level : {ai::TLevel::Facile, ai::TLevel::Moyen, ai::TLevel::Fort})
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             TEngineGame greenFirst(7);
             Arrange(greenFirst, 2);
