@@ -64,17 +64,19 @@ int StuckPawns(const TPosition& p, int side, const TCellSet& barred)
     return stuck;
 }
 
-bool OtherSideBlocked(const TPosition& done, long long nodeCap)
+bool OtherSideBlocked(const TPosition& done, long long nodeCap, long long& budget)
 {
-    if (done.Winner != 0 || StuckPawns(done, OtherSide(done.Side), done.Turned) == 0)
+    const long long cap = std::min(nodeCap, budget);
+    if (done.Winner != 0 || cap <= 0 || StuckPawns(done, OtherSide(done.Side), done.Turned) == 0)
         return false;
     TSearchLimits limits;
     limits.MaxNodes = 1; // the first complete turn answers
-    limits.HardNodes = nodeCap;
+    limits.HardNodes = cap;
     limits.YellowPellets = false;
     TAnyTurn any;
     const TSearchCount count = EnumerateTurns(NextTurn(done), limits, any);
-    return !any.Found && count.Nodes < nodeCap;
+    budget -= count.Nodes;
+    return !any.Found && count.Nodes < cap;
 }
 
 int ShutInCost(const TPosition& p, int pawn, int attacker)

@@ -20,6 +20,7 @@ struct TLevelBudget {
     bool Blocks;           // the evaluation sees the turns that leave the other side blocked
     bool Hunts;            // the evaluation values the other side's pawns that it could shut in
     int Noise;             // a seeded random amount up to this, in evaluation points, added to each turn's value
+    long long ProofNodes;  // positions its block proofs may try in all
     int Replies;           // how many of its best turns it answers with the other side's best reply
     long long ReplyPlainNodes, ReplyPelletNodes; // the search of each reply
 };
@@ -29,16 +30,19 @@ TLevelBudget BudgetOf(TLevel level)
     switch (level) {
     case TLevel::Random:
     case TLevel::Greedy:
-        return {0, 100'000, false, false, false, 0, 0, 0, 0};
+        return {0, 100'000, false, false, false, 0, 0, 0, 0, 0};
     case TLevel::Facile:
-        return {1'500, 0, true, true, false, 150, 0, 0, 0};
+        return {1'500, 0, true, true, true, 150, 10'000, 0, 0, 0};
     case TLevel::Moyen:
-        return {15'000, 10'000, true, true, true, 100, 0, 0, 0};
+        return {15'000, 10'000, true, true, true, 40, 50'000, 0, 0, 0};
     case TLevel::Fort:
-        return {20'000, 15'000, true, true, true, 100, 6, 3'000, 2'000};
+        return {20'000, 15'000, true, true, true, 25, 50'000, 6, 3'000, 2'000};
     }
-    return {0, 0, false, false, false, 0, 0, 0, 0};
+    return {0, 0, false, false, false, 0, 0, 0, 0, 0};
 }
+
+// Positions each of fort's replies may spend proving blocks.
+constexpr long long ReplyProofNodes = 10'000;
 
 // The turns seen, each with its value; a seeded jitter below one action breaks ties.
 struct TScoredTurn {
@@ -50,10 +54,9 @@ struct TScoredTurn {
 class TCollector final : public ITurnVisitor {
 public:
     enum class TRule { Uniform, OwnRace, Race };
-    TCollector(TRule rule, std::size_t keep, TGenerator& jitter, TRaceMeter& meter, bool safety = true,
-               bool blocks = true, bool hunts = true, int noise = 0)
-        : FRule(rule), FKeep(keep), FJitter(jitter), FMeter(meter), FSafety(safety), FBlocks(blocks), FHunts(hunts),
-          FNoise(noise)
+    TCollector(TRule rule, std::size_t keep, TGenerator& jitter, TRaceMeter& meter, TEvaluationTerms& terms,
+               int noise = 0)
+        : FRule(rule), FKeep(keep), FJitter(jitter), FMeter(meter), FTerms(terms), FNoise(noise)
     {
     }
 
@@ -68,7 +71,7 @@ public:
             Best.assign(1, {0, done, plays});
             return;
         }
-        const int value = FRule == TRule::OwnRace ? EvaluateOwnRace(done, FMeter) : EvaluateTurn(done, FMeter, FSafety, FBlocks, FHunts);
+        const int value = FRule == TRule::OwnRace ? EvaluateOwnRace(done, FMeter) : EvaluateTurn(done, FMeter, FTerms);
         // A win is never spoilt by the noise.
         const int noise = value >= BlockScore ? 0 : FNoise;
         score = value * 16LL + static_cast<long long>(FJitter() % static_cast<std::uint64_t>(16 * (noise + 1)));
@@ -91,7 +94,7 @@ private:
     std::size_t FKeep;
     TGenerator& FJitter;
     TRaceMeter& FMeter;
-    bool FSafety, FBlocks, FHunts;
+    TEvaluationTerms& FTerms;
     int FNoise;
     long long FSeen = 0;
 };
@@ -127,7 +130,9 @@ bool SearchTurns(const TPosition& start, long long plainNodes, long long pelletN
 TReplyValue BestReply(const TPosition& done, const TLevelBudget& budget, TGenerator& jitter, TRaceMeter& meter,
                       std::stop_token stop, long long& used)
 {
-    TCollector best(TCollector::TRule::Race, 1, jitter, meter);
+    TEvaluationTerms terms; // the other side is taken to play as well as this level
+    terms.ProofNodes = ReplyProofNodes;
+    TCollector best(TCollector::TRule::Race, 1, jitter, meter, terms);
     if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, best, stop, used))
         return {0, true};
     if (best.Best.empty())
@@ -171,8 +176,9 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
                                    : level == TLevel::Greedy ? TCollector::TRule::OwnRace
                                                              : TCollector::TRule::Race;
     TRaceMeter meter;
-    TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, meter,
-                         budget.Safety, budget.Blocks, budget.Hunts, budget.Noise);
+    TEvaluationTerms terms{budget.Safety, budget.Blocks, budget.Hunts, budget.ProofNodes};
+    TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, meter, terms,
+                         budget.Noise);
     // A search cut by its budget sees a part of the turns left to chance.
     TGenerator* shuffle = level == TLevel::Random ? nullptr : &generator;
     if (!SearchTurns(*start, budget.PlainNodes, budget.PelletNodes, shuffle, collector, stop, result.Nodes)) {

@@ -18,7 +18,7 @@ constexpr int StuckPawn = 8 * PerAction;
 constexpr int ShutInRisk = 30 * PerAction; // as bad as a likely loss: a shut-in pawn blocks the side
 constexpr int ShutInChance = 4 * PerAction;
 // The other side's whole turn is searched only when one of its pawns has no plain action.
-constexpr long long BlockProofNodes = 20'000;
+constexpr long long BlockProofNodes = 5'000;
 
 int PowerPellets(const TPosition& p, int side)
 {
@@ -28,12 +28,12 @@ int PowerPellets(const TPosition& p, int side)
 
 } // namespace
 
-int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety, bool blocks, bool hunts)
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TEvaluationTerms& terms)
 {
     const int side = done.Side, other = OtherSide(side);
     if (done.Winner == side)
         return WinScore;
-    if (blocks && OtherSideBlocked(done, BlockProofNodes))
+    if (terms.Blocks && OtherSideBlocked(done, BlockProofNodes, terms.ProofNodes))
         return BlockScore;
     const int mine = meter.RaceDistance(done, side, {});
     const int theirs = meter.RaceDistance(done, other, done.Turned);
@@ -45,10 +45,10 @@ int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety, bool blo
     // The other side plays next with its full budget.
     const int theirBudget = 3 - done.WaitingRemaining + done.YellowHeld[static_cast<std::size_t>(other - 1)];
     const int first = done.FirstPawn(), theirFirst = other == 1 ? 1 : 3;
-    for (int pawn = first; safety && pawn <= first + 1; ++pawn)
+    for (int pawn = first; terms.Safety && pawn <= first + 1; ++pawn)
         if (ShutInCost(done, pawn, other) <= theirBudget)
             score -= ShutInRisk;
-    for (int pawn = theirFirst; hunts && pawn <= theirFirst + 1; ++pawn)
+    for (int pawn = theirFirst; terms.Hunts && pawn <= theirFirst + 1; ++pawn)
         if (ShutInCost(done, pawn, side) <= 3)
             score += ShutInChance;
     if (theirs <= theirBudget)
@@ -56,6 +56,12 @@ int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety, bool blo
     else if (mine <= 3 + done.YellowHeld[static_cast<std::size_t>(side - 1)])
         score += ThreatBonus;
     return score;
+}
+
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter)
+{
+    TEvaluationTerms terms;
+    return EvaluateTurn(done, meter, terms);
 }
 
 int EvaluateOwnRace(const TPosition& done, TRaceMeter& meter)

@@ -14,10 +14,17 @@ constexpr int BlockScore = WinScore - 1000;
 // cells this side just turned count as fixed, since they cannot be turned back in the other side's
 // next turn) less this side's, a heavy penalty when the other side can probably finish next turn,
 // a penalty for each of its pawns that could not act (both pawns must act in every turn), and a
-// little for pellets in hand. With `safety`, a pawn of this side that the other side could shut in
-// next turn costs dearly. With `blocks`, a turn that leaves the other side no complete turn is worth
-// BlockScore. With `hunts`, a pawn of theirs that this side could shut in is worth a little.
-int EvaluateTurn(const TPosition& done, TRaceMeter& meter, bool safety = true, bool blocks = true, bool hunts = true);
+// little for pellets in hand; then the terms below.
+struct TEvaluationTerms {
+    bool Safety = true; // a pawn of this side that the other side could shut in next turn costs dearly
+    bool Blocks = true; // a turn that leaves the other side no complete turn is worth BlockScore
+    bool Hunts = true;  // a pawn of theirs that this side could shut in is worth a little
+    // Positions the block proofs of one search may still try, so that a search's time stays bounded
+    // however many of its turns leave a pawn of the other side without a plain action.
+    long long ProofNodes = 200'000;
+};
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TEvaluationTerms& terms);
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter); // every term, a fresh proof budget
 
 // The greedy baseline: this side's own distance only, no look at the other side.
 int EvaluateOwnRace(const TPosition& done, TRaceMeter& meter);
