@@ -23,7 +23,7 @@ const std::array<TPage, Count> Pages{{
      "couleur, en bas, dit combien il en reste.\n"
      "Cliquez sur un de vos pions pour le choisir, puis sur une action autour de lui. Vos deux pions doivent agir "
      "à chaque tour : si l'un a tout fait, l'autre est choisi pour la dernière action.\n"
-     "À 0, l'autre camp prend la main en cliquant sur un de ses pions."},
+     "Quand le chiffre tombe à 0, l'autre camp prend la main en cliquant sur un de ses pions."},
     {"Tourner une case",
      "Une action peut tourner d'un sixième de tour une case voisine du pion choisi, avec ses portes : pointez le "
      "haut de la case à gauche pour tourner à gauche, à droite pour tourner à droite.\n"
