@@ -32,7 +32,7 @@ TLevelBudget BudgetOf(TLevel level)
     case TLevel::Greedy:
         return {0, 100'000, false, false, false, 0, 0, 0, 0, 0};
     case TLevel::Facile:
-        return {1'500, 0, true, true, true, 150, 10'000, 0, 0, 0};
+        return {1'500, 0, true, true, true, 150, 100'000, 0, 0, 0};
     case TLevel::Moyen:
         return {15'000, 10'000, true, true, true, 40, 50'000, 0, 0, 0};
     case TLevel::Fort:
