@@ -49,9 +49,9 @@ const std::array<TPage, Count> Pages{{
     {"Annuler, animations, ordinateur",
      "« Annuler » reprend les actions du tour en cours, une à une, de la dernière à la première.\n"
      "Sans « Avec animations », cases et pions changent de place d'un coup.\n"
-     "Pour jouer contre l'ordinateur, choisissez sous « Avec animations » « Ordinateur facile », « Ordinateur "
-     "moyen » ou « Ordinateur fort » (« Deux joueurs » pour jouer à deux). Vous jouez le camp du premier pion "
-     "que vous cliquez, l'ordinateur l'autre."},
+     "Pour jouer contre l'ordinateur, choisissez « Ordinateur facile », « Ordinateur moyen » ou « Ordinateur "
+     "fort » dans la liste sous « Avec animations » (« Deux joueurs » pour jouer à deux). Vous jouez le camp du "
+     "premier pion que vous cliquez, l'ordinateur l'autre."},
 }};
 
 // French spacing: a guillemet, a colon or a semicolon never starts or ends a line apart from its word.

@@ -117,7 +117,7 @@ TRulesScene YellowPellets()
     scene.Pawns = {{{4, 5}, 1, true}, {{3, 6}, 1, false}};
     scene.Pictures = {{{5, 5}, ImgPelletY, TScenePlace::Pellet},
                       {{5, 5}, ImgMove, TScenePlace::Move},
-                      {{3, 3}, ImgPelletY, TScenePlace::Pellet}};
+                      {{5, 3}, ImgPelletY, TScenePlace::Pellet}};
     scene.Strip = {{ImgPelletY, false}, {ImgPelletY, false}};
     return scene;
 }

@@ -326,7 +326,7 @@ private slots:
         panel.ShowPage(5);
         picture = panel.pbRulesPicture->grab().toImage();
         const TRulesScene& yellow = RulesScenes::Scene(5);
-        const QColor pellet = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {3, 3}).toPoint());
+        const QColor pellet = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {5, 3}).toPoint());
         QVERIFY2(IsYellow(pellet), qPrintable(pellet.name()));
         const QColor pawn = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {4, 5}).toPoint());
         QVERIFY2(IsBlue(pawn), qPrintable(pawn.name()));
