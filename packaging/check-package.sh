@@ -40,7 +40,8 @@ program=/usr/games/torvella
 
 step "the installed game under Xvfb"
 for script in tests/e2e/*.sh; do
-  bash "$script" "$program"
+  # A program that dies at start would leave a script waiting for its window for ever.
+  timeout 300 bash "$script" "$program" || fail "$(basename "$script") on the installed game"
 done
 
 step "purge: nothing of the package stays in /usr"
