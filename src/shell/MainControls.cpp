@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameFonts.h"
+#include "PictureButton.h"
 #include "TorvellaMain.h"
 
 namespace {
@@ -17,16 +18,14 @@ QLabel* CounterLabel(TScaledLayout& layout, const char* name, qreal left, const 
     return label;
 }
 
-// A button with its picture at the left: "       Jouer" leaves room for it.
+// A button with its picture at the left, both named.
 QPushButton* PictureButton(TScaledLayout& layout, const char* name, const QString& text, qreal left,
                            TExtraImage image, TArtworkBox*& picture, const char* pictureName, qreal top = 34)
 {
-    auto* button = new QPushButton(text, &layout);
+    auto* button = new TPictureButton(layout, text, QRectF(left, top, 72, 25), image);
     button->setObjectName(name);
-    layout.Place(button, QRectF(left, top, 72, 25), GameFonts::Text(12));
-    picture = new TArtworkBox(button, image);
+    picture = button->Picture();
     picture->setObjectName(pictureName);
-    layout.Place(picture, QRectF(4, 2, 21, 21));
     return button;
 }
 

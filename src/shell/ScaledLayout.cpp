@@ -67,8 +67,12 @@ QFont TScaledLayout::ScaledFont(const QFont& font, qreal sx, qreal sy)
 {
     QFont scaled = font;
     const qreal reference = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(reference * sy))));
-    const int stretch = sy > 0 ? static_cast<int>(std::lround(100.0 * sx / sy)) : 100;
+    const int pixels = std::max(1, static_cast<int>(std::lround(reference * sy)));
+    scaled.setPixelSize(pixels);
+    // Widths follow the horizontal scale exactly: the stretch also makes up for the whole pixel size,
+    // which would otherwise widen a small text by up to a twelfth and push it out of its control.
+    const int own = font.stretch() > 0 ? font.stretch() : 100;
+    const int stretch = static_cast<int>(std::lround(own * sx * reference / pixels));
     scaled.setStretch(std::clamp(stretch, 1, 4000));
     return scaled;
 }

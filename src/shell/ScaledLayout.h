@@ -28,7 +28,8 @@ public:
 
     // Reference bounds scaled by (sx, sy), each edge rounded so that neighbours still abut.
     static QRect ScaledRect(const QRectF& bounds, qreal sx, qreal sy);
-    // A reference font at scale (sx, sy): pixel size times sy, stretched by sx / sy.
+    // A reference font at scale (sx, sy): pixel size times sy, rounded; its own stretch times sx and
+    // divided by the rounding's growth, so that its widths scale by sx.
     static QFont ScaledFont(const QFont& font, qreal sx, qreal sy);
 
 signals:

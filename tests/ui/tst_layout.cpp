@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "PictureButton.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -33,12 +34,16 @@ struct TFontPlace {
     const char* Name;
     int PixelSize; // at the design size
     bool Bold;
+    int Stretch = 100; // at the design size
 };
 
+// The picture buttons' text is condensed so that it keeps clear of the picture.
+constexpr int Condensed = TPictureButton::Stretch;
 const TFontPlace Fonts[] = {
-    {"lNbActionsB", 24, true}, {"lNbActionsG", 24, true}, {"lCaption", 19, true}, {"lShadow", 19, true},
-    {"btnPlay", 12, false},    {"btnUndo", 12, false},    {"btnRules", 12, false},  {"cbAnimation", 11, false},
-    {"Label0", 26, true},      {"lInfo", 11, true},       {"Desc", 11, false},      {"lLink", 14, false},
+    {"lNbActionsB", 24, true},           {"lNbActionsG", 24, true},           {"lCaption", 19, true},
+    {"lShadow", 19, true},               {"btnPlay", 12, false, Condensed},   {"btnUndo", 12, false, Condensed},
+    {"btnRules", 12, false, Condensed},  {"cbAnimation", 11, false},          {"Label0", 26, true},
+    {"lInfo", 11, true},                 {"Desc", 11, false},                 {"lLink", 14, false},
 };
 
 // The bounds of the pixels of an image that differ clearly from its top-left pixel.
@@ -143,7 +148,7 @@ void TLayoutTest::fonts()
         QVERIFY2(widget != nullptr, place.Name);
         const QFont font = widget->font();
         QVERIFY2(font.pixelSize() == place.PixelSize * yTimes, place.Name);
-        QVERIFY2(font.stretch() == 100 * xTimes / yTimes, place.Name);
+        QVERIFY2(font.stretch() == place.Stretch * xTimes / yTimes, place.Name);
         QVERIFY2(font.bold() == place.Bold, place.Name);
     }
 }

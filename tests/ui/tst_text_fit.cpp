@@ -1,0 +1,179 @@
+// Every text the player reads, in the main window, its overlays and the message box of each kind, at
+// the smallest, usual, stretched and 4K sizes: inside the room its control's style gives it and clear
+// of the pictures in that control. The check walks each window's controls, so a new one is covered.
+#include <QApplication>
+#include <QTest>
+
+#include "GameFonts.h"
+#include "GameTexts.h"
+#include "MessageForm.h"
+#include "RulesPages.h"
+#include "TextFit.h"
+#include "Theme.h"
+#include "WindowFixture.h"
+
+Q_DECLARE_METATYPE(TMsgType)
+
+namespace {
+
+// The client area of a window at its first showing on a screen that wide.
+QSize FirstClient(int screenWidth)
+{
+    return WindowFrame::FirstBounds(screenWidth).size() - QSize(2 * WindowFrame::Width, 2 * WindowFrame::Width);
+}
+
+struct TClientSize {
+    const char* Name;
+    QSize Client;
+};
+
+const TClientSize Sizes[] = {
+    {"smallest 360 x 250", {360, 250}},
+    {"design 700 x 480", {700, 480}},
+    {"first showing on a full-HD screen", FirstClient(1920)},
+    {"first showing on a 4K screen", FirstClient(3840)},
+    {"stretched 1400 x 480", {1400, 480}},
+    {"4K 3840 x 2160", {3840, 2160}},
+};
+
+struct TMessage {
+    const char* Name;
+    TMsgType Kind;
+    const char* Text;
+};
+
+// The game's own messages with their kinds; the kinds it never uses carry its longest text.
+const TMessage Messages[] = {
+    {"question", mtQuestion, GameTexts::AbandonQuestion},
+    {"warning, select the other", mtWarning, GameTexts::NoActionSelectOther},
+    {"warning, must undo", mtWarning, GameTexts::NoActionMustUndo},
+    {"flag, blue wins", mtFlag, "bleu gagne"},
+    {"flag, green wins", mtFlag, "vert gagne"},
+    {"information", mtInformation, GameTexts::NoActionMustUndo},
+    {"error", mtError, GameTexts::NoActionMustUndo},
+};
+
+} // namespace
+
+class TTextFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void textsFit_data();
+    void textsFit();
+    void checkSeesFaults_data();
+    void checkSeesFaults();
+
+private:
+    TTextRecorder* FRecorder = nullptr;
+};
+
+void TTextFitTest::initTestCase()
+{
+    // Before any window: the theme wraps whatever style the application has.
+    FRecorder = new TTextRecorder;
+    QApplication::setStyle(FRecorder);
+}
+
+void TTextFitTest::textsFit_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("window"); // "main", "about", "rules" or "message"
+    QTest::addColumn<TMsgType>("kind");
+    QTest::addColumn<QString>("text");
+    for (const TClientSize& size : Sizes) {
+        QTest::addRow("%s, main window", size.Name) << size.Client << "main" << mtWarning << QString();
+        QTest::addRow("%s, about", size.Name) << size.Client << "about" << mtWarning << QString();
+        // The rules panel's page in the text column.
+        for (int page = 1; page <= RulesPages::Count; ++page)
+            QTest::addRow("%s, rules page %d", size.Name, page)
+                << size.Client << "rules" << mtWarning << QString::number(page);
+        for (const TMessage& message : Messages)
+            QTest::addRow("%s, message %s", size.Name, message.Name)
+                << size.Client << "message" << message.Kind << QString::fromUtf8(message.Text);
+    }
+}
+
+void TTextFitTest::textsFit()
+{
+    QFETCH(QSize, client);
+    QFETCH(QString, window);
+    QFETCH(TMsgType, kind);
+    QFETCH(QString, text);
+    TWindowFixture fixture(client);
+    TTorvellaMain& main = fixture.Window;
+    QStringList faults;
+    if (window == QLatin1String("main")) {
+        main.btnPlay->click(); // a game on: the counters show their numbers
+        faults = TextFit::Faults(main, *FRecorder);
+    } else if (window == QLatin1String("about")) {
+        main.rAboutClick();
+        faults = TextFit::Faults(*main.slAbout, *FRecorder);
+    } else if (window == QLatin1String("rules")) {
+        main.btnRulesClick();
+        main.slRules->ShowPage(text.toInt());
+        faults = TextFit::Faults(*main.slRules, *FRecorder);
+    } else {
+        TMessageForm box(&main, [&main] { return main.Geometry().ScaleFactor; });
+        TMessageForm::AutoAnswer = [&](TMessageForm& shown) {
+            faults = TextFit::Faults(shown, *FRecorder);
+            return mrOk;
+        };
+        box.ShowMsg(text, kind);
+        TMessageForm::AutoAnswer = nullptr;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+}
+
+void TTextFitTest::checkSeesFaults_data()
+{
+    QTest::addColumn<QString>("name"); // the theme aligns btnUndo's text to the right
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRectF>("bounds");
+    QTest::addColumn<bool>("picture"); // a 21 x 21 picture at 4, 2, as in the picture buttons
+    QTest::addColumn<QString>("fault"); // empty: none
+    QTest::newRow("the first \"Annuler\", full width over its arrow")
+        << "btnUndo" << "Annuler" << QRectF(104, 34, 72, 25) << true << "comes within 2.0 pixels of its picture";
+    QTest::newRow("a centred text clear of its picture") << "btnPlay" << "       Jouer" << QRectF(20, 34, 72, 25) << true << "";
+    QTest::newRow("a button too narrow") << "btYes" << "Abandonner" << QRectF(90, 103, 40, 25) << false << "leaves its room";
+    QTest::newRow("a button's text against its edge")
+        << "btnUndo" << "Annuler" << QRectF(104, 34, 52, 25) << false << "of the edge";
+    QTest::newRow("a label too narrow") << "lLabel" << "Avec animations" << QRectF(560, 40, 60, 19) << false << "leaves its room";
+    QTest::newRow("a label too short") << "lLabel" << "Jeu gratuit\nVersion" << QRectF(0, 0, 110, 12) << false
+                                       << "leaves its room";
+    QTest::newRow("a label that fits") << "lLabel" << "Avec animations" << QRectF(560, 40, 110, 19) << false << "";
+}
+
+void TTextFitTest::checkSeesFaults()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRectF, bounds);
+    QFETCH(bool, picture);
+    QFETCH(QString, fault);
+    ApplyTheme();
+    TScaledLayout layout(nullptr, QSizeF(700, 480));
+    layout.resize(700, 480);
+    QWidget* control = nullptr;
+    if (name.startsWith(QLatin1String("bt")))
+        control = new QPushButton(text, &layout);
+    else
+        control = new QLabel(text, &layout);
+    control->setObjectName(name);
+    layout.Place(control, bounds, GameFonts::Text(12));
+    if (picture) {
+        auto* box = new TArtworkBox(control, ImgUndoArrow);
+        box->setObjectName("rUndo");
+        layout.Place(box, QRectF(4, 2, 21, 21));
+    }
+    layout.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&layout));
+    const QString faults = TextFit::Faults(layout, *FRecorder).join(QLatin1Char('\n'));
+    if (fault.isEmpty())
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    else
+        QVERIFY2(faults.contains(fault), qPrintable(faults));
+}
+
+QTEST_MAIN(TTextFitTest)
+#include "tst_text_fit.moc"
