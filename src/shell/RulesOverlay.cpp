@@ -78,6 +78,7 @@ TRulesOverlay::TRulesOverlay(QWidget* parent)
     lRulesPage = AddLabel(*this, pnlRules, "lRulesPage", PageBounds, GameFonts::Text(13, true), Qt::AlignCenter);
 
     btnRulesClose = AddButton(*this, pnlRules, "btnRulesClose", QString(), CloseBounds);
+    btnRulesClose->setToolTip(QStringLiteral("Fermer"));
     auto* cross = new TTitleGlyph(btnRulesClose, QStringLiteral("r"));
     cross->setAttribute(Qt::WA_TransparentForMouseEvents);
     Place(cross, QRectF(8, 6, 12, 12));

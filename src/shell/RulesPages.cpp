@@ -41,11 +41,11 @@ const std::array<TPage, Count> Pages{{
      "Pendant votre tour, un clic sur votre réserve dépense une pastille jaune : vous avez une action de plus, "
      "même quand votre chiffre est à 0."},
     {"Les pastilles de pouvoir",
-     "Chaque camp a deux pastilles orange et deux rouges. Cliquez sur une orange : elle clignote, et une case "
-     "voisine qui peut tourner tourne de plusieurs sixièmes, dans un sens ou dans l'autre, pour une seule action. "
+     "Chaque camp a deux pastilles orange et deux rouges. Cliquez sur une orange : elle clignote, et vous pouvez "
+     "tourner une case voisine de plusieurs sixièmes, dans un sens ou dans l'autre, pour une seule action. "
      "La rouge fait tourner la case du pion lui-même, pion compris.\n"
      "Gardez le bouton appuyé pour tourner encore. Cliquez de nouveau sur la pastille pour finir. Un tour complet "
-     "ne coûte rien ; un seul sixième garde l'orange."},
+     "ne coûte rien ; un seul sixième compte comme une action ordinaire et garde l'orange."},
     {"Annuler, animations, ordinateur",
      "« Annuler » reprend les actions du tour en cours, une à une, de la dernière à la première.\n"
      "Sans « Avec animations », cases et pions changent de place d'un coup.\n"
