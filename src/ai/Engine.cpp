@@ -43,6 +43,9 @@ TLevelBudget BudgetOf(TLevel level)
 
 // Positions each of fort's replies may spend proving blocks.
 constexpr long long ReplyProofNodes = 10'000;
+// A reply search that finds no complete turn in this many positions takes the other side as blocked,
+// rather than going on to prove it (which the own turn's evaluation already tried).
+constexpr long long ReplyHardNodes = 20'000;
 
 // The turns seen, each with its value; a seeded jitter below one action breaks ties.
 struct TScoredTurn {
@@ -107,7 +110,7 @@ struct TReplyValue {
 // Searches `start`'s turns into `collector`: the plain turns first, then those with power pellets.
 // Returns false when the stop token asked to abandon.
 bool SearchTurns(const TPosition& start, long long plainNodes, long long pelletNodes, TGenerator* shuffle,
-                 TCollector& collector, std::stop_token stop, long long& used)
+                 TCollector& collector, std::stop_token stop, long long& used, long long hardNodes = 2'000'000)
 {
     for (const bool pellets : {false, true}) {
         TSearchLimits limits;
@@ -119,6 +122,8 @@ bool SearchTurns(const TPosition& start, long long plainNodes, long long pelletN
         limits.Shuffle = shuffle;
         if (!pellets)
             limits.HardNodes = plainNodes; // the pellet search tells a blocked side
+        else
+            limits.HardNodes = hardNodes;
         const TSearchCount count = EnumerateTurns(start, limits, collector, stop);
         used += count.Nodes;
         if (count.Stopped)
@@ -133,7 +138,8 @@ TReplyValue BestReply(const TPosition& done, const TLevelBudget& budget, TGenera
     TEvaluationTerms terms; // the other side is taken to play as well as this level
     terms.ProofNodes = ReplyProofNodes;
     TCollector best(TCollector::TRule::Race, 1, jitter, meter, terms);
-    if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, best, stop, used))
+    if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, best, stop, used,
+                     ReplyHardNodes))
         return {0, true};
     if (best.Best.empty())
         return {-static_cast<long long>(WinScore) * 16, false}; // a side that cannot move is stuck for good
