@@ -2,13 +2,14 @@
 # Builds and runs every test in stages: the suite, the suite under ASan + UBSan, the rules fuzzer,
 # the Debian package (checked, installed, played and purged).
 #   test.sh            every stage
-#   test.sh STAGE...   only those stages: suite, package, sanitizers, fuzzer
+#   test.sh STAGE...   only those stages: suite, package, sanitizers, tsan, fuzzer
+# (tsan: the window tests of the computer's search thread under ThreadSanitizer)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc)
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(suite package sanitizers fuzzer)
+[ ${#stages[@]} -gt 0 ] || stages=(suite package sanitizers tsan fuzzer)
 
 stage() { printf '\n===== Stage: %s =====\n' "$1"; }
 
@@ -39,6 +40,14 @@ for name in "${stages[@]}"; do
     TORVELLA_STORM_EVENTS=${TORVELLA_STORM_EVENTS_ASAN:-6000} \
       ctest --test-dir build/asan --output-on-failure -j "$jobs" -E '^e2e_'
     ;;
+  tsan)
+    # Only the window tests that run the search thread are built: a whole extra build costs minutes.
+    stage "thread sanitizer (the computer's search thread in the window)"
+    cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVELLA_TSAN=ON
+    cmake --build build/tsan -j "$jobs" --target tst_opponent
+    TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1" \
+      ctest --test-dir build/tsan --output-on-failure -R '^ui_tst_opponent$'
+    ;;
   fuzzer)
     stage "fuzzer (rules, 120 s)"
     if [ -f scripts/fuzz.sh ]; then
@@ -48,7 +57,7 @@ for name in "${stages[@]}"; do
     fi
     ;;
   *)
-    echo "unknown stage: $name (suite, package, sanitizers, fuzzer)" >&2
+    echo "unknown stage: $name (suite, package, sanitizers, tsan, fuzzer)" >&2
     exit 2
     ;;
   esac

@@ -1,5 +1,6 @@
 // The storm: thousands of seeded random events on the real main window, invariants checked after each.
-// TORVELLA_STORM_EVENTS (16000 by default), TORVELLA_STORM_SEED and TORVELLA_STORM_TRACE change the run.
+// TORVELLA_STORM_EVENTS (16000 by default), TORVELLA_STORM_SEED and TORVELLA_STORM_TRACE change the run;
+// a second storm plays against the computer (TORVELLA_STORM_COMPUTER_EVENTS, 4000 by default).
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -24,7 +25,7 @@ int EnvironmentNumber(const char* name, int fallback)
 // What the storm reached, so that a storm that never plays cannot pass unnoticed.
 struct TStormCounts {
     int Deals = 0, Moves = 0, Turns = 0, PelletTurns = 0, YellowUses = 0, Undos = 0, Wins = 0;
-    int Messages = 0, Questions = 0, Animated = 0, Resizes = 0;
+    int Messages = 0, Questions = 0, Animated = 0, Resizes = 0, ComputerTurns = 0;
 };
 
 class TStorm {
@@ -247,6 +248,13 @@ private:
 
     void ControlEvent()
     {
+        if (FOpponentChanges && Chance(3)) {
+            // The opponent changes at any moment, the computer's turn under way included.
+            const int item = Pick(4);
+            Log(QStringLiteral("opponent %1").arg(item));
+            W.cbOpponent->setCurrentIndex(item);
+            return;
+        }
         const int which = Pick(40);
         if (which < 1 || (W.Game.State().GameMode == ModeNoGame && Chance(50))) // no game: deal one soon
             ClickControl(W.btnPlay, "Jouer");
@@ -407,6 +415,10 @@ private:
             FLog.pop_front();
     }
 
+public:
+    bool FOpponentChanges = false; // cbOpponent is among the controls the storm changes
+
+private:
     TTorvellaMain& W;
     std::mt19937 Rng;
     int FIndex = 0;
@@ -424,13 +436,27 @@ class TStormTest : public QObject {
     Q_OBJECT
 private slots:
     void RandomEventsKeepTheRules();
+    // The same storm with the computer playing a side: its turns keep every rule, nothing crashes.
+    void RandomEventsWithTheComputer();
+
+private:
+    void Storm(int events, unsigned seed, int opponent);
 };
 
 void TStormTest::RandomEventsKeepTheRules()
 {
-    const int events = EnvironmentNumber("TORVELLA_STORM_EVENTS", 16000);
-    const unsigned seed = static_cast<unsigned>(EnvironmentNumber("TORVELLA_STORM_SEED", 20241215));
+    Storm(EnvironmentNumber("TORVELLA_STORM_EVENTS", 16000),
+          static_cast<unsigned>(EnvironmentNumber("TORVELLA_STORM_SEED", 20241215)), 0);
+}
 
+void TStormTest::RandomEventsWithTheComputer()
+{
+    Storm(EnvironmentNumber("TORVELLA_STORM_COMPUTER_EVENTS", 4000),
+          static_cast<unsigned>(EnvironmentNumber("TORVELLA_STORM_SEED", 20241215)) + 1, 1);
+}
+
+void TStormTest::Storm(int events, unsigned seed, int opponent)
+{
     TTorvellaMain window;
     TMessageForm box(&window, [&window] { return window.Geometry().ScaleFactor; });
     window.SetMessageSink(&box);
@@ -440,6 +466,14 @@ void TStormTest::RandomEventsKeepTheRules()
     window.Generator.seed(seed); // after the window seeded it from the clock
 
     TStorm storm(window, seed);
+    if (opponent != 0) {
+        // The computer's pauses are cut short, so that its turns happen between the storm's events.
+        window.Computer->TakeOverDelay = window.Computer->IndicatorDelay = window.Computer->QuickIndicatorDelay = 5;
+        window.Computer->SetSeed(seed);
+        window.cbOpponent->setCurrentIndex(opponent);
+        storm.FOpponentChanges = true;
+        connect(window.Computer.get(), &TComputerPlayer::TurnEnded, this, [&storm] { ++storm.Counts.ComputerTurns; });
+    }
     TMessageForm::AutoAnswer = [&storm](TMessageForm& b) { return storm.Answer(b); };
     QElapsedTimer clock;
     clock.start();
@@ -450,9 +484,9 @@ void TStormTest::RandomEventsKeepTheRules()
 
     const TStormCounts& c = storm.Counts;
     qInfo("%d events in %lld ms (seed %u): %d boards, %d moves, %d turns, %d pellet turns, %d yellow pellets, "
-          "%d undos, %d animations, %d messages (%d questions), %d resizes",
+          "%d undos, %d animations, %d messages (%d questions), %d resizes, %d computer turns",
           events, static_cast<long long>(clock.elapsed()), seed, c.Deals, c.Moves, c.Turns, c.PelletTurns,
-          c.YellowUses, c.Undos, c.Animated, c.Messages, c.Questions, c.Resizes);
+          c.YellowUses, c.Undos, c.Animated, c.Messages, c.Questions, c.Resizes, c.ComputerTurns);
     // A storm that never got a game going proves nothing about the rules under it.
     if (events >= 5000) {
         QVERIFY(c.Deals > 0);
@@ -461,6 +495,8 @@ void TStormTest::RandomEventsKeepTheRules()
         QVERIFY(c.Undos > 0);
         QVERIFY(c.Messages > 0);
     }
+    if (opponent != 0 && events >= 2000)
+        QVERIFY(c.ComputerTurns > 0);
 }
 
 QTEST_MAIN(TStormTest)
