@@ -15,7 +15,8 @@ open door. Yellow pellets give extra actions, power pellets turn a cell
 several times in one action, and the turn's actions can be taken back. The
 first side to bring both its pawns onto the other side's start cells wins.
 
-The game is played with the mouse and is in French.]=])
+Two people play on the same screen, or one plays against the computer at
+three levels. The game is played with the mouse and is in French.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
