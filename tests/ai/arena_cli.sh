@@ -1,0 +1,27 @@
+#!/bin/sh
+# The arena as a developer runs it: bad arguments give the usage and exit code 2; a short match ends
+# with one JSON object whose games add up.
+arena="$1"
+fail() { echo "FAIL: $*"; exit 1; }
+
+for bad in "--jobs 0 random greedy" "--games x random greedy" "random" "random expert" "--frobnicate random random"; do
+    # shellcheck disable=SC2086
+    "$arena" $bad >/dev/null 2>usage.txt
+    code=$?
+    [ "$code" -eq 2 ] || fail "'$bad' exited with $code"
+    grep -q "^usage: torvella-arena" usage.txt || fail "'$bad' gave no usage"
+done
+
+"$arena" --games 3 --max-turns 12 --jobs 2 --json random facile >out.txt 2>/dev/null || fail "the match failed"
+last=$(tail -n 1 out.txt)
+case "$last" in
+    '{"a":"random","b":"facile","games":3,'*'}') ;;
+    *) fail "last line is not the match's JSON: $last" ;;
+esac
+field() { echo "$last" | sed -n "s/.*\"$1\":\([0-9.]*\).*/\1/p"; }
+for key in a_wins b_wins unfinished blocked a_blocked b_blocked a_turn_ms_median a_turn_ms_max b_turn_ms_median b_turn_ms_max; do
+    [ -n "$(field $key)" ] || fail "no $key in $last"
+done
+[ $(( $(field a_wins) + $(field b_wins) + $(field unfinished) )) -eq 3 ] || fail "wins and unfinished games do not add up: $last"
+[ $(( $(field a_blocked) + $(field b_blocked) )) -eq "$(field blocked)" ] || fail "blocked games do not add up: $last"
+echo "arena CLI ok"
