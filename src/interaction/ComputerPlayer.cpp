@@ -265,3 +265,17 @@ void TComputerPlayer::btnPlayClick()
     FController.AbandonGame(); // its side is forgotten: the next opening decides
     EndTurn();
 }
+
+bool TComputerPlayer::GiveBackHand()
+{
+    if (FStage != TStage::Searching || FPauseOver || FHeld || FReplans != 0)
+        return false;
+    CancelSearch();
+    FStage = TStage::Idle;
+    FTimer.stop();
+    FTurnReady = false;
+    FController.SetComputerTurn(false);
+    // Once the person's click has been played: a click that changed nothing leaves the side at 0.
+    QTimer::singleShot(0, this, &TComputerPlayer::GameChanged);
+    return true;
+}

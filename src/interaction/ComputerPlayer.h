@@ -40,6 +40,9 @@ public:
     // "Jouer" during the computer's turn: asks "Abandonner la partie ?"; yes stops the computer at
     // once and deals a new board, no lets it go on. Everything on screen holds while it asks.
     void btnPlayClick();
+    // "Annuler" or the person's yellow strip during the pause before the take-over: the person keeps
+    // the hand, as a side at 0 may still undo or spend a yellow pellet. False once the pause is over.
+    bool GiveBackHand();
 
     // The game's message box: the question and the computer's surrender.
     std::function<int(const std::string&, TMsgType)> ShowMsg;

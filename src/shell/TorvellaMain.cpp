@@ -178,6 +178,8 @@ void TTorvellaMain::btnPlayClick()
 
 void TTorvellaMain::btnUndoClick()
 {
+    if (Computer->Playing() && !Computer->GiveBackHand())
+        return;
     Controller->btnUndoClick();
 }
 
@@ -200,6 +202,9 @@ void TTorvellaMain::rPelletClick(int index)
 
 void TTorvellaMain::pbYPelletClick(int side)
 {
+    // Only the person's own strip, in the pause before the computer takes over.
+    if (Computer->Playing() && (side == Computer->Side() || !Computer->GiveBackHand()))
+        return;
     Controller->pbYPelletClick(side);
 }
 
