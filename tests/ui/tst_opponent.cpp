@@ -46,6 +46,7 @@ class TestOpponent : public QObject {
 private slots:
     void answersTheFirstTurn_data();
     void answersTheFirstTurn();
+    void undoInThePauseKeepsTheHand();
     void wholeGameToAWin();
     void abandonWhileThinking();
     void abandonDuringAnimation_data();
@@ -71,9 +72,11 @@ void TestOpponent::answersTheFirstTurn()
     QFETCH(bool, animations);
     TOpponentFixture f(item, animations);
     QCOMPARE(f.W().cbOpponent->currentText(), f.W().cbOpponent->itemText(item));
+    f.W().Computer->IndicatorDelay = f.W().Computer->QuickIndicatorDelay = 1500; // its first step waits
     QVERIFY(f.OpenAndPlayFirstTurn());
     QVERIFY2(f.W().Computer->Playing(), "the computer did not take over when Blue's counter reached 0");
     QCOMPARE(f.W().Computer->Side(), Computer);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.W().Computer->Thinking(), 10000); // the pause is over: it plays
 
     // The person's hands are off: the default arrow over the board, and clicks change nothing.
     const QPoint bluePawn = f.PawnPoint(1);
@@ -83,6 +86,8 @@ void TestOpponent::answersTheFirstTurn()
     const std::size_t blueRecords = f.S().Players[1].Actions.size();
     f.W().btnUndo->click();
     QCOMPARE(f.S().Players[1].Actions.size(), blueRecords);
+    f.W().Computer->IndicatorDelay = 30;
+    f.W().Computer->QuickIndicatorDelay = 10;
 
     QVERIFY(f.WaitComputer());
     const QString problem = TurnProblem(f);
@@ -98,6 +103,27 @@ void TestOpponent::answersTheFirstTurn()
     QCOMPARE(f.S().GameMode, int(ModeBlue));
     QCOMPARE(f.W().lNbActionsB->text(), QStringLiteral("3"));
     QVERIFY(!f.W().Computer->Playing());
+}
+
+void TestOpponent::undoInThePauseKeepsTheHand()
+{
+    // A side at 0 may still take back an action: in the pause before the take-over, it keeps the hand.
+    TOpponentFixture f(1);
+    f.W().Computer->TakeOverDelay = 3000;
+    QVERIFY(f.OpenAndPlayFirstTurn());
+    QVERIFY(f.W().Computer->Playing());
+    QTest::mouseClick(f.W().btnUndo, Qt::LeftButton);
+    QCOMPARE(f.S().Players[1].Actions.size(), std::size_t(2));
+    QCOMPARE(f.S().Players[1].RemainingActions, 1);
+    QVERIFY(!f.W().Computer->Playing());
+    QVERIFY(!f.W().Controller->ComputerTurn());
+    // Blue's last action again: the computer takes over once more and plays its turn.
+    f.W().Computer->TakeOverDelay = 30;
+    QVERIFY(f.PersonTurn(ai::TLevel::Facile, 5));
+    QVERIFY(f.W().Computer->Playing());
+    QVERIFY(f.WaitComputer());
+    const QString problem = TurnProblem(f);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestOpponent::wholeGameToAWin()
