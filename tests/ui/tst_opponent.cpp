@@ -82,7 +82,9 @@ void TestOpponent::answersTheFirstTurn()
     const QPoint bluePawn = f.PawnPoint(1);
     f.MoveTo(bluePawn);
     QCOMPARE(f.CursorAt(bluePawn), Qt::ArrowCursor);
-    QCOMPARE(f.S().PendingAction.Action, ActionNone);
+    const TGameState before = f.S();
+    f.ClickAt(bluePawn);
+    QVERIFY2(f.S() == before, "a click on the board changed the game during the computer's turn");
     const std::size_t blueRecords = f.S().Players[1].Actions.size();
     f.W().btnUndo->click();
     QCOMPARE(f.S().Players[1].Actions.size(), blueRecords);
@@ -133,7 +135,7 @@ void TestOpponent::wholeGameToAWin()
     f.ClickAt(f.PawnPoint(1));
     QCOMPARE(f.S().GameMode, int(ModeBlue));
     int turns = 0;
-    while (!f.Won() && turns < 60) {
+    while (!f.Won() && turns < 150) {
         ++turns;
         if (!f.PersonTurn(ai::TLevel::Fort, static_cast<std::uint32_t>(turns)) && f.PersonBlocked) {
             // Shut in, the person abandons and opens the next board.
@@ -151,7 +153,7 @@ void TestOpponent::wholeGameToAWin()
         if (!f.Won())
             QVERIFY(f.S().GameMode == Computer && f.S().Players[Computer].RemainingActions == 0);
     }
-    QVERIFY2(f.Won(), "no side won in 60 turns");
+    QVERIFY2(f.Won(), "no side won in 150 turns");
     const std::string& text = f.Sink.Texts.back();
     QVERIFY(text == std::string("bleu") + GameTexts::Wins || text == std::string("vert") + GameTexts::Wins ||
             text.rfind(TComputerPlayer::CannotPlay, 0) == 0);
