@@ -28,7 +28,8 @@ TGameController::TGameController(TTorvellaGame& game, QWidget* board, QWidget* c
 
 bool TGameController::ActionInProgress() const
 {
-    return FGame.State().Animating || FGame.State().Repeating;
+    // Only an animation holds the pointer back: a held pellet turn ends with the button's release.
+    return FGame.State().Animating;
 }
 
 void TGameController::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons,
@@ -57,6 +58,10 @@ void TGameController::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons but
 void TGameController::FormMouseUp()
 {
     FLMouseIsDown = false;
+    // The release ends a held pellet turn at once, as the repeat's next tick would: the pointer
+    // shows again and the next press acts.
+    if (FGame.State().Repeating)
+        tRepeatTimer();
 }
 
 void TGameController::btnPlayClick()
@@ -115,8 +120,11 @@ void TGameController::Relayout()
 {
     rActionIndicator->Relayout(FGeometry.PelletSize);
     rCellRotate->Relayout(FGeometry.SideSize);
-    if (Rotation.Running())
+    if (Rotation.Running()) {
+        // The overlay paints the board beneath it: take it again as laid out now.
         rCellRotate->Place(FGeometry.CellToPoint(FGame.State().Animation.Cell));
+        rCellRotate->SetBackground(rCellRotate->BoardBeneath());
+    }
     if (Glide.Running()) {
         const TAnimationRequest& glide = FGame.State().Animation;
         Glide.Follow(FGeometry.CellToPoint(glide.From), FGeometry.CellToPoint(glide.To), FGeometry.PawnSize);

@@ -18,7 +18,7 @@ void TGameController::StartAnimation()
         // The board already shows the cell open; the overlay keeps a copy of it to paint its frames on.
         const QPointF centre = FGeometry.CellToPoint(request.Cell);
         rCellRotate->Place(centre);
-        const QPixmap background = FBoard->grab(rCellRotate->geometry());
+        const QPixmap background = rCellRotate->BoardBeneath();
         Rotation.Start(centre, FGame.State().SaveCellDoors, request.Direction, request.StepsPerSpin, background);
     }
 }

@@ -82,15 +82,14 @@ void TGameController::SetCursorShape(Qt::CursorShape shape)
     if (shape == FCursor)
         return;
     FCursor = shape;
-    if (shape == Qt::ArrowCursor)
-        FCursorHost->unsetCursor();
-    else
-        FCursorHost->setCursor(shape);
+    // The arrow is set, never inherited: no cursor of a parent (the frame's) can show over the board.
+    FCursorHost->setCursor(shape);
 }
 
 void TGameController::RefreshHoverAtPointer()
 {
-    if (ActionInProgress())
+    // A held pellet turn is still under way: the hover comes back with the release.
+    if (ActionInProgress() || FGame.State().Repeating)
         return;
     const QPoint pointer = PointerPosition();
     UpdateHover(pointer.x(), pointer.y());

@@ -27,6 +27,17 @@ void TRotationOverlay::Place(QPointF cellCentre)
          static_cast<int>(std::lround(cellCentre.y() - height() / 2.0)));
 }
 
+QPixmap TRotationOverlay::BoardBeneath() const
+{
+    QWidget* board = parentWidget();
+    const qreal ratio = board->devicePixelRatioF();
+    QPixmap pixmap(size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    board->render(&pixmap, QPoint(), QRegion(geometry()), QWidget::RenderFlags());
+    return pixmap;
+}
+
 void TRotationOverlay::SetDoors(std::uint8_t code)
 {
     FDoors = code;

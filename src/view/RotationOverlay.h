@@ -37,6 +37,10 @@ public:
     // What lies under the overlay, taken once when it is shown: the overlay paints it itself, so
     // that its frames never make the board repaint.
     void SetBackground(const QPixmap& background) { FBackground = background; }
+    const QPixmap& Background() const { return FBackground; }
+    // The board under the overlay's bounds as the board paints it now, without the pictures that
+    // float over it (the overlay itself included).
+    QPixmap BoardBeneath() const;
 
     // rCellRotatePaint's walls for a code in an overlay of w x h at a phase, S the cell side.
     static std::vector<TOverlayWall> Walls(std::uint8_t code, qreal w, qreal h, qreal sideSize, int stepN);

@@ -170,6 +170,60 @@ private slots:
         QCOMPARE(f.Game.State().PendingAction.Pellet, steps);
     }
 
+    // Animations off: the release ends the held turn at once, without waiting for tRepeat's next
+    // tick; the indicator comes back under the pointer and a new press turns the cell again at once.
+    void releaseEndsTheRepeat()
+    {
+        TPelletStage f(false, false);
+        f.Controller.rPelletClick(BlueOrange);
+        const QPoint zone = f.ZonePoint(f.Cell, ActionTurnRight);
+        f.Hover(zone);
+        f.Press(zone);
+        QCOMPARE(f.Game.State().PendingAction.Pellet, 1);
+        QVERIFY(f.Controller.tRepeat.isActive());
+        f.Release();
+        QVERIFY(!f.Game.State().Repeating);
+        QVERIFY(!f.Controller.tRepeat.isActive());
+        QCOMPARE(f.Controller.CursorShape(), Qt::BlankCursor);
+        QVERIFY(f.Controller.rActionIndicator->isVisible());
+        f.Press(zone);
+        QCOMPARE(f.Game.State().PendingAction.Pellet, 2);
+        f.Release();
+        QCOMPARE(GetCellDoors(f.Game.State().Doors, f.Cell), Turned(TurnableCode, 2));
+        QVERIFY(f.Game.PelletMode());
+    }
+
+    // Animations on: what counts is the button at the end of a spin. A press made during the spin
+    // and still held at its end spins again; one released before the end does not.
+    void pressDuringSpin_data()
+    {
+        QTest::addColumn<bool>("heldAtTheEnd");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("held at the end: another spin") << true << 2;
+        QTest::newRow("released before the end: one spin") << false << 1;
+    }
+    void pressDuringSpin()
+    {
+        QFETCH(bool, heldAtTheEnd);
+        QFETCH(int, steps);
+        TPelletStage f(false, true);
+        f.Controller.rPelletClick(BlueOrange);
+        const QPoint zone = f.ZonePoint(f.Cell, ActionTurnRight);
+        f.Click(zone);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Controller.Rotation.aRotate.state(), QAbstractAnimation::Running, 3000);
+        f.Press(zone);
+        if (!heldAtTheEnd)
+            f.Release();
+        if (heldAtTheEnd) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.Game.State().PendingAction.Pellet, 1, 3000);
+            QVERIFY(f.Game.State().Animating); // the next spin is under way
+            f.Release();
+        }
+        QVERIFY(f.WaitIdle());
+        QCOMPARE(f.Game.State().PendingAction.Pellet, steps);
+        QCOMPARE(GetCellDoors(f.Game.State().Doors, f.Cell), Turned(TurnableCode, steps));
+    }
+
     // With an orange pellet, the first step fixes the cell: only it keeps its turn zones.
     void firstStepFixesTheCell()
     {

@@ -1,6 +1,7 @@
 // The main window played with real pointer events: hover, selection, a move, undo; the cursor and
 // the indicator leave the board with the pointer.
 #include <QTest>
+#include <cmath>
 
 #include "WindowFixture.h"
 
@@ -77,6 +78,39 @@ private slots:
         QCOMPARE(w.Game.State().PawnCoord[1], StartCell);
         QCOMPARE(w.lNbActionsB->text(), QStringLiteral("3"));
         QVERIFY(!w.btnUndo->isEnabled());
+    }
+
+    // A resize in the middle of an animated turn: the overlay follows the cell and shows the board
+    // beneath as it is laid out now, not a copy taken at the old scale.
+    void resizeDuringATurn()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        w.btnPlay->click();
+        WriteCellDoors(w.Game.MutableState().Doors, NextCell, 32 | 1);
+        ClickAt(w, InWindow(w.Geometry().CellToPoint(StartCell)));
+        QCOMPARE(w.Game.State().CurPawn, 1);
+        const TBoardGeometry& g = w.Geometry();
+        // The upper part of the cell, left of its vertical axis: its turn-left zone.
+        const QPoint turnLeft = InWindow(g.CellToPoint(NextCell) + QPointF(-g.SideSize * 0.5, -g.SideSize * 0.4));
+        ClickAt(w, turnLeft);
+        QVERIFY(w.Game.State().Animating);
+        TRotationOverlay* overlay = w.Controller->rCellRotate;
+        QVERIFY(overlay->isVisible());
+
+        f.Resize({1000, 700});
+        QVERIFY(w.Game.State().Animating);
+        QCOMPARE(overlay->size(), QSize(int(std::lround(g.SideSize * 2.4f)), int(std::lround(g.SideSize * 2.0f))));
+        QVERIFY((overlay->geometry().center() - g.CellToPoint(NextCell).toPoint()).manhattanLength() <= 2);
+        // What the board paints there now, without anything that floats over it.
+        const qreal ratio = w.pbBoard->devicePixelRatioF();
+        QPixmap now(overlay->size() * ratio);
+        now.setDevicePixelRatio(ratio);
+        now.fill(Qt::transparent);
+        w.pbBoard->render(&now, QPoint(), QRegion(overlay->geometry()), {});
+        QCOMPARE(overlay->Background().toImage(), now.toImage());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Game.State().Animating, 5000);
+        QCOMPARE(GetCellDoors(w.Game.State().Doors, NextCell), RotateDoorCode(32 | 1, ActionTurnLeft));
     }
 
     // A click on an orange pellet makes that control blink; a second click stops it at full opacity.
