@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "AboutText.h"
+#include "FrameEdge.h"
 #include "Theme.h"
 #include "WindowFrame.h"
 
@@ -23,7 +24,9 @@ TTorvellaMain::TTorvellaMain()
 {
     setObjectName("TorvellaMain");
     setWindowTitle(QStringLiteral("Torvella"));
-    setMouseTracking(true); // the frame shows its resize cursors
+    // The frame's strips own the resize cursors; the window keeps the arrow, so none can leak.
+    for (Qt::Edge side : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge})
+        new TFrameEdge(this, side);
     FClient = new TClientArea(this);
     CreateControls();
     CreateController();
@@ -61,7 +64,6 @@ void TTorvellaMain::FormShow()
     CreatePowerPellets();
     for (TPowerPelletControl* pellet : ORPellets.Items)
         Controller->WatchControl(pellet);
-    IndicatorSize = QSize(64, 64);
     Game.ClearPendingAction();
     // A window that opens below the minimum is enlarged, then laid out at once for its new size
     // (the window system may report that size later).
@@ -104,20 +106,6 @@ void TTorvellaMain::paintEvent(QPaintEvent*)
     const QRect inner = outer.adjusted(WindowFrame::Width, WindowFrame::Width, -WindowFrame::Width, -WindowFrame::Width);
     painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
     painter.fillRect(outer, FrameColour);
-}
-
-void TTorvellaMain::mousePressEvent(QMouseEvent* event)
-{
-    // Only the frame reaches here: the client area covers the rest.
-    const Qt::Edges edges = isMaximized() ? Qt::Edges() : WindowFrame::EdgesAt(event->position().toPoint(), size());
-    if (event->button() == Qt::LeftButton && edges && windowHandle() != nullptr)
-        windowHandle()->startSystemResize(edges);
-}
-
-void TTorvellaMain::mouseMoveEvent(QMouseEvent* event)
-{
-    const Qt::Edges edges = isMaximized() ? Qt::Edges() : WindowFrame::EdgesAt(event->position().toPoint(), size());
-    setCursor(WindowFrame::CursorFor(edges));
 }
 
 int TTorvellaMain::ShowMsg(const std::string& text, TMsgType kind)

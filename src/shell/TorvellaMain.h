@@ -82,7 +82,6 @@ public:
     // --- The game ------------------------------------------------------------------------------------
     TGenerator Generator;
     TTorvellaGame Game;
-    QSize IndicatorSize{0, 0};
     QTimer tResize;
 
     // --- Controls ------------------------------------------------------------------------------------
@@ -121,8 +120,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     int ShowMsg(const std::string& text, TMsgType kind) override;

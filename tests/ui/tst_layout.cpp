@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "PictureButton.h"
 #include "WindowFixture.h"
@@ -78,6 +79,8 @@ private slots:
     void frameEdges_data();
     void frameEdges();
     void frameCursorOnTheWindow();
+    void indicatorSize_data();
+    void indicatorSize();
 };
 
 void TLayoutTest::controlsAtStart()
@@ -96,7 +99,6 @@ void TLayoutTest::controlsAtStart()
     QVERIFY(window.slAbout->isHidden());
     for (int i = 1; i <= 8; ++i)
         QVERIFY(window.ORPellets[i]->isHidden());
-    QCOMPARE(window.IndicatorSize, QSize(64, 64));
     // Layers: the controls below the board, the board's clickable things and the overlay above it.
     const QObjectList layers = window.ClientArea()->children();
     QVERIFY(layers.indexOf(window.slResize) < layers.indexOf(window.pbBoard));
@@ -248,12 +250,54 @@ void TLayoutTest::frameCursorOnTheWindow()
 {
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
+    // The pointer comes in over the frame, as from outside the window: the window system says so
+    // first. The cursor shown is the one the window hands to the window system.
+    QEnterEvent enter(QPointF(2, 200), QPointF(2, 200), window.mapToGlobal(QPointF(2, 200)));
+    QCoreApplication::sendEvent(window.windowHandle(), &enter);
     QTest::mouseMove(window.windowHandle(), QPoint(2, 200));
-    QTRY_COMPARE(window.cursor().shape(), Qt::SizeHorCursor);
+    QTRY_COMPARE(window.windowHandle()->cursor().shape(), Qt::SizeHorCursor);
     QTest::mouseMove(window.windowHandle(), QPoint(200, 2));
-    QTRY_COMPARE(window.cursor().shape(), Qt::SizeVerCursor);
+    QTRY_COMPARE(window.windowHandle()->cursor().shape(), Qt::SizeVerCursor);
     // The client area keeps its own pointer.
     QCOMPARE(window.ClientArea()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(window.windowHandle(), QPoint(200, 200));
+    QTRY_COMPARE(window.windowHandle()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TLayoutTest::indicatorSize_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("design size") << QSize(700, 480);
+    QTest::newRow("large") << QSize(1200, 820);
+    QTest::newRow("minimum") << QSize(348, 238);
+}
+
+// The indicator that stands in for the pointer over a zone is a square of the pellets' size at every
+// window size; its pictures are taken at 64 x 64 and scaled to it.
+void TLayoutTest::indicatorSize()
+{
+    QFETCH(QSize, client);
+    TWindowFixture fixture(client);
+    TTorvellaMain& window = fixture.Window;
+    window.btnPlay->click();
+    const TBoardGeometry& g = window.Geometry();
+    const auto inWindow = [](QPointF board) { return board.toPoint() + QPoint(WindowFrame::Width, WindowFrame::Width); };
+    const QPoint pawn = inWindow(g.CellToPoint({1, 0}));
+    QTest::mouseMove(window.windowHandle(), pawn);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, pawn);
+    QCOMPARE(window.Game.State().CurPawn, 1);
+    const auto& zones = window.Controller->Zones().Zones();
+    QVERIFY(!zones.empty());
+    const QPolygon& zone = !zones.front().Move.isEmpty() ? zones.front().Move : zones.front().TurnLeft;
+    QPointF sum;
+    for (const QPoint& p : zone)
+        sum += p;
+    QTest::mouseMove(window.windowHandle(), inWindow(sum / zone.size()));
+    TActionIndicator* indicator = window.Controller->rActionIndicator;
+    QVERIFY(indicator->isVisible());
+    const int side = static_cast<int>(std::lround(g.SideSize * 0.7f));
+    QCOMPARE(indicator->size(), QSize(side, side));
+    QCOMPARE(indicator->Picture().deviceIndependentSize().toSize(), QSize(64, 64));
 }
 
 QTEST_MAIN(TLayoutTest)
