@@ -1,0 +1,171 @@
+// The game's messages as a player meets them: played with the pointer on the real window, each one
+// reaches the real message box with its French text, its buttons, and the answer's consequence.
+#include <QTest>
+#include <QWindow>
+
+#include "DoorGrid.h"
+#include "MessageForm.h"
+#include "WindowFixture.h"
+
+namespace {
+
+QPoint InWindow(QPointF board)
+{
+    return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
+}
+
+// Points at a window point and presses there, as the hand does.
+void ClickAt(TTorvellaMain& w, QPoint point)
+{
+    QTest::mouseMove(w.windowHandle(), point);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void ClickPawnOn(TTorvellaMain& w, TPoint cell)
+{
+    ClickAt(w, InWindow(w.Geometry().CellToPoint(cell)));
+}
+
+// A click in the move zone of a candidate cell.
+void MoveInto(TTorvellaMain& w, TPoint cell)
+{
+    for (const TCellZones& zones : w.Controller->Zones().Zones()) {
+        if (zones.CellCoord != cell || zones.Move.isEmpty())
+            continue;
+        QPointF sum;
+        for (const QPoint& p : zones.Move)
+            sum += p;
+        ClickAt(w, InWindow(sum / zones.Move.size()));
+        return;
+    }
+    QFAIL("no move zone on that cell");
+}
+
+// After "Jouer": every door closed but the given cells' codes, pawns placed by hand.
+void Arrange(TTorvellaMain& w, std::initializer_list<std::pair<TPoint, std::uint8_t>> codes,
+             std::initializer_list<std::pair<int, TPoint>> pawns)
+{
+    TGameState& s = w.Game.MutableState();
+    s.Doors = {};
+    for (const auto& [cell, code] : codes)
+        WriteCellDoors(s.Doors, cell, code);
+    for (const auto& [pawn, cell] : pawns)
+        s.PawnCoord[pawn] = cell;
+}
+
+// Door code bits: 0 lower-left, 1 down, 2 lower-right, 3 upper-right, 4 up, 5 upper-left.
+constexpr std::uint8_t LowerLeft = 1, LowerRight = 4;
+
+// Blue's pawn 1 on (4,4) goes to (4,5) and back; its last action must be pawn 2's, walled in on (0,1).
+void ForcedSwitchToAWalledPawn(TTorvellaMain& w)
+{
+    Arrange(w, {{{4, 4}, LowerRight}}, {{1, {4, 4}}});
+    ClickPawnOn(w, {4, 4});
+    MoveInto(w, {4, 5});
+    MoveInto(w, {4, 4});
+}
+
+// Green's pawn 3 already stands on Blue's start cell (1,0); pawn 4 steps from (1,1) onto (0,1).
+void GreenReachesBlueStart(TTorvellaMain& w)
+{
+    Arrange(w, {{{1, 1}, LowerLeft}}, {{1, {4, 4}}, {2, {5, 5}}, {3, {1, 0}}, {4, {1, 1}}});
+    ClickPawnOn(w, {1, 1});
+    MoveInto(w, {0, 1});
+}
+
+// Blue makes one move, then "Jouer" is pressed in the middle of the game.
+void PlayAgainMidGame(TTorvellaMain& w)
+{
+    Arrange(w, {{{4, 4}, LowerRight}}, {{1, {4, 4}}});
+    ClickPawnOn(w, {4, 4});
+    MoveInto(w, {4, 5});
+    // Blue's turn: its yellow strip offers its pellets (none yet) to a click.
+    QCOMPARE(w.pbYPelletB->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(w.btnPlay, Qt::LeftButton);
+}
+
+struct TMessageCase {
+    const char* Name;
+    void (*Play)(TTorvellaMain&);
+    const char* Shown; // the label's text, a "\r\n" shown as a line break
+    const char* Buttons;
+    int Answer;
+};
+
+const TMessageCase Cases[] = {
+    {"no action left", ForcedSwitchToAWalledPawn,
+     "Ce pion n'a plus d'actions possibles.\nIl faut annuler au moins la dernière action", "OK", mrOk},
+    {"green wins", GreenReachesBlueStart, "vert gagne", "OK", mrOk},
+    {"abandon, Non", PlayAgainMidGame, "Abandonner la partie ?", "Oui Non", mrNo},
+    {"abandon, Oui", PlayAgainMidGame, "Abandonner la partie ?", "Oui Non", mrYes},
+};
+
+} // namespace
+
+class TestMessagesFromPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { TMessageForm::AutoAnswer = nullptr; }
+
+    void shown_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(Cases)); ++i)
+            QTest::newRow(Cases[i].Name) << i;
+    }
+
+    void shown()
+    {
+        QFETCH(int, index);
+        const TMessageCase& c = Cases[index];
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        TMessageForm box(&w, [&w] { return w.Geometry().ScaleFactor; });
+        w.SetMessageSink(&box);
+        QStringList texts, buttons;
+        TMessageForm::AutoAnswer = [&](TMessageForm& shown) {
+            texts << shown.lMessage->text();
+            QStringList visible;
+            for (const QPushButton* b : {shown.btYes, shown.btOK, shown.btNo})
+                if (b->isVisible())
+                    visible << QString(b->text()).remove('&');
+            buttons << visible.join(' ');
+            return c.Answer;
+        };
+        w.cbAnimation->setChecked(false); // each action ends at once
+        QTest::mouseClick(w.btnPlay, Qt::LeftButton);
+        QCOMPARE(w.Game.State().GameMode, int(ModeDealt));
+        c.Play(w);
+        QCOMPARE(texts, QStringList{QString::fromUtf8(c.Shown)});
+        QCOMPARE(buttons, QStringList{QString::fromUtf8(c.Buttons)});
+        QVERIFY(!box.isVisible());
+
+        const TGameState& s = w.Game.State();
+        switch (index) {
+        case 0: // the blocked pawn is current, one action left, and undo is the way out
+            QCOMPARE(s.CurPawn, 2);
+            QCOMPARE(w.lNbActionsB->text(), QStringLiteral("1"));
+            QVERIFY(w.btnUndo->isEnabled());
+            break;
+        case 1: // the game is over: the board waits for a new deal
+            QCOMPARE(s.GameMode, int(ModeDealt));
+            break;
+        case 2: // Non: the game goes on as it was
+            QCOMPARE(s.GameMode, int(ModeBlue));
+            QCOMPARE(s.PawnCoord[1], (TPoint{4, 5}));
+            QCOMPARE(w.pbYPelletB->cursor().shape(), Qt::PointingHandCursor);
+            break;
+        case 3: // Oui: a new board, the pawns back on their start cells
+            QCOMPARE(s.GameMode, int(ModeDealt));
+            QCOMPARE(s.PawnCoord[1], (TPoint{1, 0}));
+            QVERIFY(w.lNbActionsB->text().isEmpty());
+            // Neither side plays yet: both yellow strips lose the hand.
+            QCOMPARE(w.pbYPelletB->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(w.pbYPelletG->cursor().shape(), Qt::ArrowCursor);
+            break;
+        }
+    }
+};
+
+QTEST_MAIN(TestMessagesFromPlay)
+#include "tst_messages_from_play.moc"
