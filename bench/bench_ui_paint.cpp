@@ -48,9 +48,9 @@ void BM_BoardRepaint(benchmark::State& state)
     SetSizeLabel(state);
 }
 
-// The same paint with the cache emptied before each one (outside the timing): the board and
-// pawn pictures are drawn again from the artwork. The door and yellow pellet pictures are held
-// by the view since its last layout, so they are not redrawn.
+// The same paint with the cache emptied before each one (outside the timing): the pawn pictures
+// are drawn again from the artwork. The board, door and yellow pellet pictures are held by the
+// view since its last layout, so they are not redrawn.
 void BM_BoardRepaintUncached(benchmark::State& state)
 {
     TPaintBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -59,6 +59,22 @@ void TBoardView::RefreshBitmaps()
     const qreal ratio = devicePixelRatioF();
     DoorBitmap = images.Picture(ImgDoor, PixelSquare(FGeometry.DoorSize, ratio));
     YPelletBitmap = images.Picture(ImgPelletY, PixelSquare(FGeometry.PelletSize, ratio));
+
+    // The picture goes into the cells' bounding box grown by its margin, to the sub-pixel, so that
+    // its walls meet the door patches and the cell centres; placed once here, painting copies it.
+    const float k = static_cast<float>(20.0 * FGeometry.ScaleFactor / 2.0);
+    const QRectF bounds(FGeometry.BorderX - k, FGeometry.BorderY - k, FGeometry.BackgroundW, FGeometry.BackgroundH);
+    const QRect whole = bounds.toAlignedRect();
+    const QPixmap picture = images.Picture(ImgBoard, (bounds.size() * ratio).toSize());
+    FBoardPicture = QPixmap(whole.size() * ratio);
+    FBoardPicture.setDevicePixelRatio(ratio);
+    FBoardPicture.fill(Qt::transparent);
+    FBoardOrigin = whole.topLeft();
+    if (picture.isNull())
+        return;
+    QPainter painter(&FBoardPicture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(bounds.translated(-whole.topLeft()), picture, QRectF(picture.rect()));
 }
 
 void TBoardView::SetPawnInFlight(int pawn)
@@ -89,18 +105,8 @@ void TBoardView::paintEvent(QPaintEvent*)
 
 void TBoardView::DrawBackground(QPainter& painter) const
 {
-    // The cells' bounding box grown by the picture's margin; drawn on whole pixels, a plain copy.
-    const float k = static_cast<float>(20.0 * FGeometry.ScaleFactor / 2.0);
-    const QRectF bounds(FGeometry.BorderX - k, FGeometry.BorderY - k, FGeometry.BackgroundW, FGeometry.BackgroundH);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QPixmap picture = TImageList::Instance().Picture(
-        ImgBoard, QSize(static_cast<int>(std::lround(bounds.width() * ratio)),
-                        static_cast<int>(std::lround(bounds.height() * ratio))));
-    if (picture.isNull())
-        return;
-    const QRect target(static_cast<int>(std::lround(bounds.left())), static_cast<int>(std::lround(bounds.top())),
-                       static_cast<int>(std::lround(bounds.width())), static_cast<int>(std::lround(bounds.height())));
-    painter.drawPixmap(target, picture);
+    // Placed by the last layout: a plain copy on whole pixels.
+    painter.drawPixmap(FBoardOrigin, FBoardPicture);
 }
 
 void TBoardView::pbBoardPaint(QPainter& painter) const

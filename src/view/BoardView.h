@@ -43,4 +43,7 @@ private:
     const TBoardGeometry& FGeometry;
     const TGameState& FState;
     int FPawnInFlight = 0;
+    // The board picture drawn at its exact float rectangle, on whole pixels from FBoardOrigin.
+    QPixmap FBoardPicture;
+    QPoint FBoardOrigin;
 };
