@@ -10,20 +10,22 @@ namespace {
 // turn (4,4), which has one door on its far side. Its own cell has doors, so the red pellets are usable.
 class Undo : public testing::Test {
 protected:
-    void Build(bool animations)
+    // side 2: the same position with Green's pawn 3 in place of pawn 1.
+    void Build(bool animations, int side = 1)
     {
+        const int pawn = side == 1 ? 1 : 3;
         game.Deal();
         game.Game.SetAnimations(animations);
         TGameState& s = game.Edit();
         s.Doors = {};
-        s.PawnCoord[1] = {4, 5};
+        s.PawnCoord[pawn] = {4, 5};
         SetDoor(s.Doors, {4, 5}, {1, 0}, true);  // to (5,5)
         SetDoor(s.Doors, {4, 5}, {-1, 0}, true); // to (3,5)
         SetDoor(s.Doors, {4, 4}, {0, -1}, true); // (4,4) to (4,3)
-        s.Players[1].NbYPellets = 1;
+        s.Players[side].NbYPellets = 1;
         s.YPelletsCoord[1].X = -s.YPelletsCoord[1].X; // the pellet held was taken before
-        game.GiveHand(1);
-        ASSERT_EQ(game.Select(1), "");
+        game.GiveHand(side);
+        ASSERT_EQ(game.Select(pawn), "");
     }
 
     // Runs the action, undoes it, and names every difference from the state before it.
@@ -79,6 +81,7 @@ struct TReturnCase {
     int HiddenBefore; // a pellet of the same kind spent earlier, or 0
     int Used;
     int ShownAfter, HiddenAfter;
+    int Side = 1;
 };
 
 class PelletReturn : public Undo, public testing::WithParamInterface<TReturnCase> {};
@@ -87,7 +90,7 @@ class PelletReturn : public Undo, public testing::WithParamInterface<TReturnCase
 TEST_P(PelletReturn, FirstHiddenOfTheKindComesBack)
 {
     const TReturnCase c = GetParam();
-    Build(false);
+    Build(false, c.Side);
     if (c.HiddenBefore != 0)
         game.Edit().ORPellets[c.HiddenBefore].Visible = false;
     const bool red = KindOfPowerPellet(c.Used) == PelletRed;
@@ -109,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Table, PelletReturn,
                              // the second used after the first: the first comes back, the second stays hidden
                              TReturnCase{1, 2, 1, 2}, TReturnCase{3, 4, 3, 4},
                              // the first used after the second: the first comes back
-                             TReturnCase{2, 1, 1, 2}));
+                             TReturnCase{2, 1, 1, 2},
+                             // Green's pellets 5 to 8, the same way
+                             TReturnCase{0, 5, 5, 0, 2}, TReturnCase{0, 6, 6, 0, 2}, TReturnCase{0, 7, 7, 0, 2},
+                             TReturnCase{0, 8, 8, 0, 2}, TReturnCase{5, 6, 5, 6, 2}, TReturnCase{7, 8, 7, 8, 2},
+                             TReturnCase{6, 5, 5, 6, 2}, TReturnCase{8, 7, 7, 8, 2}));
 
 // Three undos take back the turn's three records in reverse order, back to the state before the first.
 TEST(UndoTurn, ThreeUndosGiveBackTheTurnsStart)
