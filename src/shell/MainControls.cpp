@@ -49,7 +49,10 @@ void TTorvellaMain::CreateControls()
     cbOpponent->setObjectName("cbOpponent");
     cbOpponent->addItems({QStringLiteral("Deux joueurs"), QStringLiteral("Ordinateur facile"),
                           QStringLiteral("Ordinateur moyen"), QStringLiteral("Ordinateur fort")});
-    slResize->Place(cbOpponent, QRectF(560, 62, 110, 19), GameFonts::Text(11));
+    // The font of "Avec animations", a little narrower: "Ordinateur moyen" and the list's arrow share 110.
+    QFont opponentFont = GameFonts::Text(11);
+    opponentFont.setStretch(84);
+    slResize->Place(cbOpponent, QRectF(560, 62, 110, 19), opponentFont);
 
     rTitleBar = new TTitleBar(*slResize);
     btnPlay = PictureButton(*slResize, "btnPlay", QStringLiteral("       Jouer"), 20, ImgDie, rPlay, "rPlay");
@@ -98,6 +101,14 @@ void TTorvellaMain::CreatePowerPellets()
 
 void TTorvellaMain::ScaleCheckIndicator()
 {
+    // The combo box's arrow and margins follow the layout's width like its text.
+    const qreal sx = slResize->ScaleX();
+    const QString sheet = QStringLiteral("QComboBox { padding: 0px 0px 0px %1px; } "
+                                         "QComboBox::drop-down { width: %2px; }")
+                              .arg(std::max(1, static_cast<int>(std::lround(3 * sx))))
+                              .arg(std::max(5, static_cast<int>(std::lround(12 * sx))));
+    if (cbOpponent->styleSheet() != sheet)
+        cbOpponent->setStyleSheet(sheet);
     // The check box's square follows the layout's height like its text.
     const int side = std::max(1, static_cast<int>(std::lround(13 * slResize->ScaleY())));
     if (side == FCheckIndicator)
