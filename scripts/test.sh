@@ -45,8 +45,12 @@ for name in "${stages[@]}"; do
     stage "thread sanitizer (the computer's search thread in the window)"
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVELLA_TSAN=ON
     cmake --build build/tsan -j "$jobs" --target tst_opponent
+    # The cases where the search thread starts, answers, is cancelled or outlives the window, at the
+    # fastest level: ThreadSanitizer slows the search ten times, too much for the stronger levels' rows.
+    QT_QPA_PLATFORM=offscreen \
     TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1" \
-      ctest --test-dir build/tsan --output-on-failure -R '^ui_tst_opponent$'
+      build/tsan/tests/ui/tst_opponent "answersTheFirstTurn:facile, animated" undoInThePauseKeepsTheHand \
+        abandonWhileThinking abandonDuringAnimation closeDuringSearch optionChangedMidTurn
     ;;
   fuzzer)
     stage "fuzzer (rules, 120 s)"
