@@ -186,6 +186,10 @@ void TComputerPlayer::PlayStep()
         Replan();
         return;
     }
+    // A step is a click, press and release: with animations off the release ends a pellet step at
+    // once, as it does for a person, instead of the button being held until the repeat's tick.
+    if (FGame.State().Repeating)
+        FController.PlayCommand([](TTorvellaGame& game) { game.tRepeatTimer(false); });
     if (++FStep == action.Steps.size()) {
         FStep = 0;
         ++FAction;

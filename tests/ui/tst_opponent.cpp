@@ -55,6 +55,7 @@ private slots:
     void optionChangedMidTurn();
     void resizeDuringGlide();
     void blockedComputerLoses();
+    void pelletUsesWithoutAnimations();
 };
 
 void TestOpponent::answersTheFirstTurn_data()
@@ -321,6 +322,24 @@ void TestOpponent::blockedComputerLoses()
     QCOMPARE(f.Sink.Kinds[0], mtFlag);
     QCOMPARE(f.S().GameMode, int(ModeDealt));
     QVERIFY(!f.W().Controller->ComputerTurn());
+}
+
+void TestOpponent::pelletUsesWithoutAnimations()
+{
+    // With animations off a pellet step is one press: its release must end it at once, as a person's
+    // click does, or the computer's next step would meet a pellet still turning and be refused.
+    // Whole first turns at "moyen" on several boards, until the computer has used a power pellet.
+    bool pelletUsed = false;
+    for (unsigned seed = 1; seed <= 12 && !pelletUsed; ++seed) {
+        TOpponentFixture f(2, false, seed);
+        QVERIFY(f.OpenAndPlayFirstTurn(seed));
+        QVERIFY(f.WaitComputer());
+        const QString problem = TurnProblem(f);
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("board %1: %2").arg(seed).arg(problem)));
+        for (const TAction& a : f.S().Players[Computer].Actions)
+            pelletUsed = pelletUsed || ((a.Action == ActionTurnLeft || a.Action == ActionTurnRight) && a.Pellet > 0);
+    }
+    QVERIFY2(pelletUsed, "no board led the computer to use a power pellet: the case is not exercised");
 }
 
 QTEST_MAIN(TestOpponent)
