@@ -1,6 +1,8 @@
 // The race evaluation: the cells a side just turned hold the other side back by one turn at most.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "EngineGame.h"
 #include "Evaluation.h"
 
