@@ -8,18 +8,6 @@ namespace ai {
 
 namespace {
 
-// The six neighbours in the order the rules list candidates, with the grid bit of the shared edge:
-// an upper edge of the pawn's cell lies in the neighbour's byte, a lower edge in its own.
-struct TNeighbour {
-    int Dx, Dy;
-    bool InNeighbourByte;
-    std::uint8_t Door;
-};
-constexpr TNeighbour Neighbours[] = {
-    {0, -1, true, DoorLowerRight}, {1, -1, true, DoorDown},  {1, 0, true, DoorLowerLeft},
-    {0, 1, false, DoorLowerRight}, {-1, 1, false, DoorDown}, {-1, 0, false, DoorLowerLeft},
-};
-
 std::uint8_t TurnRight(std::uint8_t code, int steps)
 {
     for (int i = 0; i < steps; ++i)
@@ -148,7 +136,7 @@ void GeneratePlays(const TPosition& p, int pawn, bool withPellets, TPlayList& ou
     const TPoint at = p.PawnCell(pawn);
     const int atIndex = CellIndex(at);
     const bool orange = withPellets && p.PowerPelletOf(PelletOrange) != 0;
-    for (const TNeighbour& n : Neighbours) {
+    for (const TNeighbourEdge& n : NeighbourEdges) {
         const TPoint cell{at.X + n.Dx, at.Y + n.Dy};
         if (!IsBoardCell(cell))
             continue;

@@ -5,23 +5,6 @@
 
 namespace {
 
-// The six neighbours in list order (clockwise on screen from the upper-left), each with the grid
-// bit of the edge between the pawn's cell and it: an upper edge of the pawn's cell is stored in the
-// neighbour's byte, a lower edge in the pawn cell's own.
-struct TNeighbour {
-    int Dx, Dy;
-    bool InNeighbourByte;
-    std::uint8_t Door;
-};
-constexpr TNeighbour Neighbours[] = {
-    {0, -1, true, DoorLowerRight},  // upper-left
-    {1, -1, true, DoorDown},        // up
-    {1, 0, true, DoorLowerLeft},    // upper-right
-    {0, 1, false, DoorLowerRight},  // lower-right
-    {-1, 1, false, DoorDown},       // down
-    {-1, 0, false, DoorLowerLeft},  // lower-left
-};
-
 // A cell that the other side turned in its last turn cannot be turned back in this one.
 bool TurnedByOtherSide(const TActionList& otherSideActions, TPoint cell)
 {
@@ -44,7 +27,7 @@ void TTorvellaGame::ComputeActions()
     const TDoors& doors = FState.Doors;
     bool noRotation = true;
 
-    for (const TNeighbour& n : Neighbours) {
+    for (const TNeighbourEdge& n : NeighbourEdges) {
         const TPoint cell{pawnCell.X + n.Dx, pawnCell.Y + n.Dy};
         if (!IsBoardCell(cell))
             continue;

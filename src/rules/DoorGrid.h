@@ -25,6 +25,23 @@ struct TDoors {
     friend bool operator==(const TDoors&, const TDoors&) = default;
 };
 
+// The six neighbours of a cell in candidate-list order (clockwise on screen from the upper-left),
+// each with the grid bit of the edge between the cell and it: an upper edge of the cell is stored in
+// the neighbour's byte, a lower edge in the cell's own.
+struct TNeighbourEdge {
+    int Dx, Dy;
+    bool InNeighbourByte;
+    std::uint8_t Door;
+};
+constexpr TNeighbourEdge NeighbourEdges[] = {
+    {0, -1, true, DoorLowerRight},  // upper-left
+    {1, -1, true, DoorDown},        // up
+    {1, 0, true, DoorLowerLeft},    // upper-right
+    {0, 1, false, DoorLowerRight},  // lower-right
+    {-1, 1, false, DoorDown},       // down
+    {-1, 0, false, DoorLowerLeft},  // lower-left
+};
+
 // The six-bit door code of an inner cell.
 std::uint8_t GetCellDoors(const TDoors& doors, TPoint cell);
 
