@@ -29,15 +29,7 @@ struct TOpponentFixture : TWindowFixture {
     const TBoardGeometry& G() const { return Window.Geometry(); }
 
     // --- The pointer, with real events on the widget under it ---------------------------------------
-    QPoint InWindow(QPointF board) const
-    {
-        return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
-    }
-    QWidget* Under(QPoint point)
-    {
-        QWidget* child = Window.childAt(point);
-        return child != nullptr ? child : &Window;
-    }
+    QWidget* Under(QPoint point) { return ::Under(Window, point); }
     void MoveTo(QPoint target)
     {
         for (int i = 1; i <= 4; ++i) {

@@ -29,6 +29,19 @@ inline QSize OuterSize(QSize client)
     return client + QSize(2 * WindowFrame::Width, 2 * WindowFrame::Width);
 }
 
+// A board point in the window's coordinates.
+inline QPoint InWindow(QPointF board)
+{
+    return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
+}
+
+// Qt Test hands an event to the widget named; the platform hands it to the widget under the pointer.
+inline QWidget* Under(TTorvellaMain& window, QPoint point)
+{
+    QWidget* child = window.childAt(point);
+    return child != nullptr ? child : &window;
+}
+
 struct TWindowFixture {
     explicit TWindowFixture(QSize client = {700, 480}, unsigned seed = 7)
     {

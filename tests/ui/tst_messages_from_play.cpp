@@ -9,11 +9,6 @@
 
 namespace {
 
-QPoint InWindow(QPointF board)
-{
-    return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
-}
-
 // Points at a window point and presses there, as the hand does.
 void ClickAt(TTorvellaMain& w, QPoint point)
 {

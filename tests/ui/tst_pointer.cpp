@@ -8,11 +8,6 @@
 
 namespace {
 
-QPoint InWindow(QPointF board)
-{
-    return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
-}
-
 QPoint CentreOf(TTorvellaMain& window, const QWidget* control)
 {
     return control->mapTo(&window, control->rect().center());

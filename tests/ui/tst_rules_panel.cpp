@@ -14,17 +14,6 @@ namespace {
 
 constexpr TPoint StartCell{1, 0}, NextCell{1, 1};
 
-QPoint InWindow(QPointF board)
-{
-    return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
-}
-
-QWidget* Under(TTorvellaMain& window, QPoint point)
-{
-    QWidget* child = window.childAt(point);
-    return child != nullptr ? child : &window;
-}
-
 // A click where the platform would deliver it: on the widget under the pointer.
 void ClickAt(TTorvellaMain& window, QPoint point)
 {

@@ -9,19 +9,6 @@ namespace {
 
 constexpr TPoint StartCell{1, 0}, NextCell{1, 1};
 
-// A board point in the window's coordinates.
-QPoint InWindow(QPointF board)
-{
-    return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
-}
-
-// Qt Test hands an event to the widget named; the platform hands it to the widget under the pointer.
-QWidget* Under(TTorvellaMain& window, QPoint point)
-{
-    QWidget* child = window.childAt(point);
-    return child != nullptr ? child : &window;
-}
-
 // Moves the pointer to a window point in small steps, as a hand does.
 void MoveTo(TTorvellaMain& window, QPoint target)
 {
