@@ -331,9 +331,11 @@ private:
         else if (now.GameMode == ModeBlue || now.GameMode == ModeGreen) {
             const std::size_t was = before.Players[now.GameMode].Actions.size();
             const std::size_t is = now.Players[now.GameMode].Actions.size();
+            // A use may also be armed and cancelled within one event (a release and a click on the
+            // pellet): then only "Annuler" going off, with no record and no pellet in use, shows it.
             if (is != was)
                 FUndoMayBeOff = false;
-            else if (before.PelletInUse != 0 && now.PelletInUse == 0)
+            else if (now.PelletInUse == 0 && (before.PelletInUse != 0 || (before.UndoEnabled && !now.UndoEnabled)))
                 FUndoMayBeOff = true;
         }
         if (now.Animating && !before.Animating)
