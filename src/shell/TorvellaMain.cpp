@@ -3,10 +3,8 @@
 #include "TorvellaMain.h"
 
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 #include <chrono>
 
 #include "AboutText.h"
