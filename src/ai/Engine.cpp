@@ -14,15 +14,17 @@ namespace {
 constexpr std::string_view Names[] = {"random", "greedy", "facile", "moyen", "fort"};
 
 struct TLevelBudget {
-    long long PlainNodes;  // actions tried first without power pellets, so that a cut search keeps the plain turns
-    long long PelletNodes; // then actions tried with power pellets
-    bool Safety;           // the evaluation keeps its pawns from being shut in
-    bool Blocks;           // the evaluation sees the turns that leave the other side blocked
-    bool Hunts;            // the evaluation values the other side's pawns that it could shut in
-    int Noise;             // a seeded random amount up to this, in evaluation points, added to each turn's value
-    long long ProofNodes;  // positions its block proofs may try in all
-    int Replies;           // how many of its best turns it answers with the other side's best reply
-    long long ReplyPlainNodes, ReplyPelletNodes; // the search of each reply
+    long long PlainNodes = 0;  // actions tried first without power pellets, so that a cut search keeps the plain turns
+    long long PelletNodes = 0; // then actions tried with power pellets
+    bool Safety = false;       // the evaluation keeps its pawns from being shut in
+    bool Blocks = false;       // the evaluation sees the turns that leave the other side blocked
+    bool Hunts = false;        // the evaluation values the other side's pawns that it could shut in
+    int OwnAction = PerAction; // the evaluation's points per action of its own distance
+    int Noise = 0;             // a seeded random amount up to this, in evaluation points, added to each turn's value
+    long long ProofNodes = 0;  // positions its block proofs may try in all
+    int Replies = 0;           // how many of its best turns it answers with the other side's best reply
+    long long ReplyPlainNodes = 0, ReplyPelletNodes = 0; // the search of each reply
+    long long PlanNodes = 0;   // after each reply, its own next turn (plain actions only)
 };
 
 TLevelBudget BudgetOf(TLevel level)
@@ -30,15 +32,19 @@ TLevelBudget BudgetOf(TLevel level)
     switch (level) {
     case TLevel::Random:
     case TLevel::Greedy:
-        return {0, 100'000, false, false, false, 0, 0, 0, 0, 0};
+        return {.PelletNodes = 100'000};
     case TLevel::Facile:
-        return {1'500, 0, true, true, true, 150, 100'000, 0, 0, 0};
+        return {.PlainNodes = 1'500, .Safety = true, .Blocks = true, .Hunts = true, .Noise = 150,
+                .ProofNodes = 100'000};
     case TLevel::Moyen:
-        return {15'000, 10'000, true, true, true, 40, 50'000, 0, 0, 0};
+        return {.PlainNodes = 15'000, .PelletNodes = 10'000, .Safety = true, .Blocks = true, .Hunts = true,
+                .OwnAction = 2 * PerAction, .Noise = 40, .ProofNodes = 50'000};
     case TLevel::Fort:
-        return {20'000, 15'000, true, true, true, 25, 50'000, 6, 3'000, 2'000};
+        return {.PlainNodes = 20'000, .PelletNodes = 15'000, .Safety = true, .Blocks = true, .Hunts = true,
+                .OwnAction = 2 * PerAction, .Noise = 25, .ProofNodes = 50'000, .Replies = 6,
+                .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000};
     }
-    return {0, 0, false, false, false, 0, 0, 0, 0, 0};
+    return {};
 }
 
 // Positions each of fort's replies may spend proving blocks.
@@ -102,11 +108,6 @@ private:
     long long FSeen = 0;
 };
 
-// The other side's best answer to a finished turn, valued from that side's view.
-struct TReplyValue {
-    long long Value = 0;
-    bool Stopped = false;
-};
 // Searches `start`'s turns into `collector`: the plain turns first, then those with power pellets.
 // Returns false when the stop token asked to abandon.
 bool SearchTurns(const TPosition& start, long long plainNodes, long long pelletNodes, TGenerator* shuffle,
@@ -132,18 +133,36 @@ bool SearchTurns(const TPosition& start, long long plainNodes, long long pelletN
     return true;
 }
 
-TReplyValue BestReply(const TPosition& done, const TLevelBudget& budget, TGenerator& jitter, TRaceMeter& meter,
-                      std::stop_token stop, long long& used)
+// What a finished turn is worth to the side that played it once the other side has answered with
+// its best reply and, for a level that plans, once this side has played its best next turn.
+struct TLineValue {
+    long long Value = 0;
+    bool Stopped = false; // the stop token asked to abandon
+};
+
+TLineValue ValueAfterReply(const TPosition& done, const TLevelBudget& budget, TGenerator& jitter, TRaceMeter& meter,
+                           std::stop_token stop, long long& used)
 {
-    TEvaluationTerms terms; // the other side is taken to play as well as this level
-    terms.ProofNodes = ReplyProofNodes;
-    TCollector best(TCollector::TRule::Race, 1, jitter, meter, terms);
-    if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, best, stop, used,
+    constexpr long long Won = static_cast<long long>(WinScore) * 16;
+    // The other side is taken to play as well as this level.
+    TEvaluationTerms replyTerms{true, true, true, ReplyProofNodes, budget.OwnAction};
+    TCollector reply(TCollector::TRule::Race, 1, jitter, meter, replyTerms);
+    if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, reply, stop, used,
                      ReplyHardNodes))
         return {0, true};
-    if (best.Best.empty())
-        return {-static_cast<long long>(WinScore) * 16, false}; // a side that cannot move is stuck for good
-    return {best.Best.front().Score, false};
+    if (reply.Best.empty())
+        return {Won, false}; // a side that cannot move is stuck for good
+    const TScoredTurn& answer = reply.Best.front();
+    if (budget.PlanNodes == 0 || answer.Score >= static_cast<long long>(BlockScore) * 16)
+        return {-answer.Score, false};
+    // Its own next turn shows what the turn prepares: a way that opens, a pawn of theirs shut in.
+    TEvaluationTerms nextTerms{true, true, true, ReplyProofNodes, budget.OwnAction};
+    TCollector next(TCollector::TRule::Race, 1, jitter, meter, nextTerms);
+    if (!SearchTurns(NextTurn(answer.Done), budget.PlanNodes, 0, &jitter, next, stop, used, ReplyHardNodes))
+        return {0, true};
+    if (next.Best.empty())
+        return {-Won, false};
+    return {next.Best.front().Score, false};
 }
 
 } // namespace
@@ -182,7 +201,7 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
                                    : level == TLevel::Greedy ? TCollector::TRule::OwnRace
                                                              : TCollector::TRule::Race;
     TRaceMeter meter;
-    TEvaluationTerms terms{budget.Safety, budget.Blocks, budget.Hunts, budget.ProofNodes};
+    TEvaluationTerms terms{budget.Safety, budget.Blocks, budget.Hunts, budget.ProofNodes, budget.OwnAction};
     TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, meter, terms,
                          budget.Noise);
     // A search cut by its budget sees a part of the turns left to chance.
@@ -198,16 +217,16 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
 
     const TScoredTurn* chosen = &collector.Best.front();
     if (budget.Replies > 0 && chosen->Score < static_cast<long long>(BlockScore) * 16) {
-        // Fort looks one turn further: its best turns, each against the other side's best reply.
+        // Fort looks further: its best turns, each against the other side's best reply, then its own next turn.
         long long bestValue = std::numeric_limits<long long>::min();
         for (const TScoredTurn& turn : collector.Best) {
-            const TReplyValue reply = BestReply(turn.Done, budget, generator, meter, stop, result.Nodes);
-            if (reply.Stopped) {
+            const TLineValue line = ValueAfterReply(turn.Done, budget, generator, meter, stop, result.Nodes);
+            if (line.Stopped) {
                 result.Outcome = TOutcome::Cancelled;
                 return result;
             }
-            if (-reply.Value > bestValue) {
-                bestValue = -reply.Value;
+            if (line.Value > bestValue) {
+                bestValue = line.Value;
                 chosen = &turn;
             }
         }

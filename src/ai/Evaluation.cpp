@@ -10,7 +10,6 @@ namespace ai {
 
 namespace {
 
-constexpr int PerAction = 100;
 constexpr int YellowValue = 60; // a yellow pellet is one more action, some time later
 constexpr int PowerValue = 25;
 constexpr int ThreatPenalty = 40 * PerAction;
@@ -60,7 +59,7 @@ int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TEvaluationTerms& ter
     // way and back again every turn looks like shutting them out for good, and games stall).
     const int theirs = std::min(meter.RaceDistance(done, other, done.Turned),
                                 meter.RaceDistance(done, other, {}) + BarredDelay);
-    int score = PerAction * (theirs - mine);
+    int score = PerAction * theirs - terms.OwnAction * mine;
     score += YellowValue * (done.YellowHeld[static_cast<std::size_t>(side - 1)] -
                             done.YellowHeld[static_cast<std::size_t>(other - 1)]);
     score += PowerValue * (PowerPellets(done, side) - PowerPellets(done, other));

@@ -9,6 +9,8 @@ namespace ai {
 constexpr int WinScore = 1'000'000;
 // Leaving the other side without any complete turn wins too, a little below a win on the board.
 constexpr int BlockScore = WinScore - 1000;
+// Evaluation points per action of the other side's distance, and of most terms.
+constexpr int PerAction = 100;
 
 // A won game is worth WinScore. Otherwise the race: the other side's distance to its goal (the
 // cells this side just turned count as fixed, since they cannot be turned back in the other side's
@@ -22,6 +24,10 @@ struct TEvaluationTerms {
     // Positions the block proofs of one search may still try, so that a search's time stays bounded
     // however many of its turns leave a pawn of the other side without a plain action.
     long long ProofNodes = 200'000;
+    // Points per action of this side's own distance. Above PerAction the side races rather than
+    // spends its actions standing in the other side's way: two sides that both block each other's
+    // way turn the same cells back and forth and the game never ends.
+    int OwnAction = PerAction;
 };
 int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TEvaluationTerms& terms);
 int EvaluateTurn(const TPosition& done, TRaceMeter& meter); // every term, a fresh proof budget

@@ -36,11 +36,11 @@ TEST(Evaluation, CellsJustTurnedDelayTheOtherSideByOneTurnAtMost)
         ai::TRaceMeter meter;
         // The cells barred for good would lengthen Green's way by more than a turn.
         ASSERT_GT(meter.RaceDistance(done, 2, done.Turned), meter.RaceDistance(done, 2, {}) + 3) << "seed " << seed;
-        ai::TEvaluationTerms terms{false, false, false, 0};
+        ai::TEvaluationTerms terms{false, false, false, 0, ai::PerAction};
         const int barred = ai::EvaluateTurn(done, meter, terms);
         const int open = ai::EvaluateTurn(untouched, meter, terms);
         EXPECT_GE(barred, open) << "seed " << seed;
-        EXPECT_LE(barred - open, 3 * 100) << "seed " << seed; // three actions, one turn's budget
+        EXPECT_LE(barred - open, 3 * ai::PerAction) << "seed " << seed; // three actions, one turn's budget
     }
 }
 
