@@ -38,7 +38,8 @@ TLevelBudget BudgetOf(TLevel level)
                 .ProofNodes = 100'000};
     case TLevel::Moyen:
         return {.PlainNodes = 15'000, .PelletNodes = 10'000, .Safety = true, .Blocks = true, .Hunts = true,
-                .OwnAction = 2 * PerAction, .Noise = 40, .ProofNodes = 50'000};
+                .OwnAction = 2 * PerAction, .Noise = 40, .ProofNodes = 50'000, .Replies = 3,
+                .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500};
     case TLevel::Fort:
         return {.PlainNodes = 20'000, .PelletNodes = 15'000, .Safety = true, .Blocks = true, .Hunts = true,
                 .OwnAction = 2 * PerAction, .Noise = 25, .ProofNodes = 50'000, .Replies = 6,
@@ -47,7 +48,7 @@ TLevelBudget BudgetOf(TLevel level)
     return {};
 }
 
-// Positions each of fort's replies may spend proving blocks.
+// Positions each reply search may spend proving blocks.
 constexpr long long ReplyProofNodes = 10'000;
 // A reply search that finds no complete turn in this many positions takes the other side as blocked,
 // rather than going on to prove it (which the own turn's evaluation already tried).
@@ -217,7 +218,8 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
 
     const TScoredTurn* chosen = &collector.Best.front();
     if (budget.Replies > 0 && chosen->Score < static_cast<long long>(BlockScore) * 16) {
-        // Fort looks further: its best turns, each against the other side's best reply, then its own next turn.
+        // Moyen and fort look further: their best turns, each against the other side's best reply
+        // (then, for fort, its own next turn).
         long long bestValue = std::numeric_limits<long long>::min();
         for (const TScoredTurn& turn : collector.Best) {
             const TLineValue line = ValueAfterReply(turn.Done, budget, generator, meter, stop, result.Nodes);
