@@ -65,21 +65,23 @@ INSTANTIATE_TEST_SUITE_P(Positions, WinWithinReach,
                          });
 
 // Green's pawn 3 on (1,2) walks through (1,1) onto (0,1) next turn, pawn 4 already on (1,0). Blue's
-// pawn 1 beside (1,1) can turn it, which Green then may not turn back.
-TEST(OtherSidesWin, OneTurnAwayIsBlockedByFort)
+// pawn 1 beside (1,1) can turn it, which Green then may not turn back. Moyen and fort both see it:
+// moyen from the other side's distance, fort also from its reply search.
+TEST(OtherSidesWin, OneTurnAwayIsBlockedByMoyenAndFort)
 {
-    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-        const auto arrange = [](TEngineGame& game) {
-            Arrange(game, {{{1, 1}, 5}, {{5, 5}, 7}, {{2, 2}, 1}}, {{{2, 1}, {5, 6}, {1, 2}, {1, 0}}});
-        };
-        TEngineGame greenFirst(7), game(7);
-        arrange(greenFirst);
-        greenFirst.Test.GiveHand(2);
-        ASSERT_TRUE(CanWinNextTurn(greenFirst.S(), 2));
-        arrange(game);
-        ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, seed), ai::TOutcome::Turn) << game.Failure;
-        EXPECT_FALSE(CanWinNextTurn(game.S(), 2)) << "seed " << seed;
-    }
+    for (const ai::TLevel level : {ai::TLevel::Moyen, ai::TLevel::Fort})
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            const auto arrange = [](TEngineGame& game) {
+                Arrange(game, {{{1, 1}, 5}, {{5, 5}, 7}, {{2, 2}, 1}}, {{{2, 1}, {5, 6}, {1, 2}, {1, 0}}});
+            };
+            TEngineGame greenFirst(7), game(7);
+            arrange(greenFirst);
+            greenFirst.Test.GiveHand(2);
+            ASSERT_TRUE(CanWinNextTurn(greenFirst.S(), 2));
+            arrange(game);
+            ASSERT_EQ(game.PlayTurn(level, seed), ai::TOutcome::Turn) << game.Failure;
+            EXPECT_FALSE(CanWinNextTurn(game.S(), 2)) << ai::LevelName(level) << ", seed " << seed;
+        }
 }
 
 TEST(Blocked, ASideWhosePawnsCannotBothActIsToldSo)
