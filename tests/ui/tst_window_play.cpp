@@ -28,6 +28,14 @@ void ClickAt(TTorvellaMain& window, QPoint target)
     QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&window, target));
 }
 
+// A dealt board where NextCell has two doors and Blue's pawn beside it, on StartCell, is selected.
+void SelectBesideNextCell(TTorvellaMain& window)
+{
+    window.btnPlay->click();
+    WriteCellDoors(window.Game.MutableState().Doors, NextCell, 32 | 1);
+    ClickAt(window, InWindow(window.Geometry().CellToPoint(StartCell)));
+}
+
 } // namespace
 
 class TestWindowPlay : public QObject {
@@ -73,9 +81,7 @@ private slots:
     {
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        w.btnPlay->click();
-        WriteCellDoors(w.Game.MutableState().Doors, NextCell, 32 | 1);
-        ClickAt(w, InWindow(w.Geometry().CellToPoint(StartCell)));
+        SelectBesideNextCell(w);
         QCOMPARE(w.Game.State().CurPawn, 1);
         const TBoardGeometry& g = w.Geometry();
         // The upper part of the cell, left of its vertical axis: its turn-left zone.
@@ -105,9 +111,7 @@ private slots:
     {
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        w.btnPlay->click();
-        WriteCellDoors(w.Game.MutableState().Doors, NextCell, 32 | 1);
-        ClickAt(w, InWindow(w.Geometry().CellToPoint(StartCell)));
+        SelectBesideNextCell(w);
         TPowerPelletControl* orange = w.ORPellets[1];
         QVERIFY(orange->isVisible());
         QCOMPARE(orange->cursor().shape(), Qt::PointingHandCursor);
