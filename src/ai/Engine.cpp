@@ -145,8 +145,9 @@ TLineValue ValueAfterReply(const TPosition& done, const TLevelBudget& budget, TG
                            std::stop_token stop, long long& used)
 {
     constexpr long long Won = static_cast<long long>(WinScore) * 16;
-    // The other side is taken to play as well as this level.
-    TEvaluationTerms replyTerms{true, true, true, ReplyProofNodes, budget.OwnAction};
+    // The other side is taken to play as well as this level. Each search has its own proof budget.
+    const TEvaluationTerms fresh{true, true, true, ReplyProofNodes, budget.OwnAction};
+    TEvaluationTerms replyTerms = fresh;
     TCollector reply(TCollector::TRule::Race, 1, jitter, meter, replyTerms);
     if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, reply, stop, used,
                      ReplyHardNodes))
@@ -157,7 +158,7 @@ TLineValue ValueAfterReply(const TPosition& done, const TLevelBudget& budget, TG
     if (budget.PlanNodes == 0 || answer.Score >= static_cast<long long>(BlockScore) * 16)
         return {-answer.Score, false};
     // Its own next turn shows what the turn prepares: a way that opens, a pawn of theirs shut in.
-    TEvaluationTerms nextTerms{true, true, true, ReplyProofNodes, budget.OwnAction};
+    TEvaluationTerms nextTerms = fresh;
     TCollector next(TCollector::TRule::Race, 1, jitter, meter, nextTerms);
     if (!SearchTurns(NextTurn(answer.Done), budget.PlanNodes, 0, &jitter, next, stop, used, ReplyHardNodes))
         return {0, true};
