@@ -163,7 +163,7 @@ TLineValue ValueAfterReply(const TPosition& done, const TLevelBudget& budget, TG
     if (!SearchTurns(NextTurn(answer.Done), budget.PlanNodes, 0, &jitter, next, stop, used, ReplyHardNodes))
         return {0, true};
     if (next.Best.empty())
-        return {-Won, false};
+        return {-Won, false}; // this side could not complete its next turn
     return {next.Best.front().Score, false};
 }
 
