@@ -134,7 +134,7 @@ void DistancesToGoal(const TDoors& doors, const TCellSet& fixed, TPoint goal, TD
 
 TRaceMeter::TRaceMeter() : FEntries(CacheEntries) {}
 
-int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed)
+int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed, TPawnRace race)
 {
     // The key: the doors, the fixed cells and the side.
     std::array<std::uint64_t, 13> words{};
@@ -161,7 +161,8 @@ int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed
     const auto at = [&](int goal, int pawn) {
         return int(e.ToGoal[goal][p.Pawn[static_cast<std::size_t>(pawn - 1)]]);
     };
-    return std::min(at(0, first) + at(1, first + 1), at(1, first) + at(0, first + 1));
+    const auto actions = [race](int a, int b) { return race == TPawnRace::Sum ? a + b : BothPawnsAct(a, b); };
+    return std::min(actions(at(0, first), at(1, first + 1)), actions(at(1, first), at(0, first + 1)));
 }
 
 } // namespace ai

@@ -2,6 +2,7 @@
 // cells needed to open a way.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,19 @@ using TDistanceMap = std::array<std::uint16_t, BoardDimension * BoardDimension>;
 // that cannot turn (border, no door, six doors), keep their doors.
 void DistancesToGoal(const TDoors& doors, const TCellSet& fixed, TPoint goal, TDistanceMap& out);
 
+// How the two pawns' distances make a side's race.
+enum class TPawnRace {
+    Sum,     // the actions both pawns need, as if one pawn could spend the whole budget
+    BothAct, // both pawns must act in every turn, so a pawn far behind the other makes two actions a turn
+};
+
+// The actions a side needs when both pawns must act every turn: its pawns' sum, or one and a half
+// times the farther pawn's distance when that pawn alone needs more turns at two actions a turn.
+constexpr int BothPawnsAct(int a, int b)
+{
+    return std::max(a + b, (3 * std::max(a, b) + 1) / 2);
+}
+
 // Remembers the distance maps of door grids already seen, so that positions that differ only in
 // their pawns are measured once. Its memory is fixed at construction.
 class TRaceMeter {
@@ -28,7 +42,7 @@ public:
     TRaceMeter();
     // The actions `side` still needs to bring both pawns onto its goal cells, the best assignment
     // of pawns to goal cells; cells in `fixed` do not turn.
-    int RaceDistance(const TPosition& p, int side, const TCellSet& fixed);
+    int RaceDistance(const TPosition& p, int side, const TCellSet& fixed, TPawnRace race = TPawnRace::BothAct);
 
 private:
     struct TEntry {

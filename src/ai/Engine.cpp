@@ -16,7 +16,7 @@ constexpr std::string_view Names[] = {"random", "greedy", "facile", "moyen", "fo
 struct TLevelBudget {
     long long PlainNodes = 0;  // actions tried first without power pellets, so that a cut search keeps the plain turns
     long long PelletNodes = 0; // then actions tried with power pellets
-    bool Safety = false;       // the evaluation keeps its pawns from being shut in
+    int ShutInRisk = 0;        // the evaluation's points for a pawn of its own the other side could shut in
     bool Blocks = false;       // the evaluation sees the turns that leave the other side blocked
     bool Hunts = false;        // the evaluation values the other side's pawns that it could shut in
     int OwnAction = PerAction; // the evaluation's points per action of its own distance
@@ -34,15 +34,15 @@ TLevelBudget BudgetOf(TLevel level)
     case TLevel::Greedy:
         return {.PelletNodes = 100'000};
     case TLevel::Facile:
-        return {.PlainNodes = 1'500, .Safety = true, .Blocks = true, .Hunts = true, .Noise = 150,
+        return {.PlainNodes = 1'500, .ShutInRisk = 30 * PerAction, .Blocks = true, .Hunts = true, .Noise = 150,
                 .ProofNodes = 100'000};
     case TLevel::Moyen:
-        return {.PlainNodes = 15'000, .PelletNodes = 10'000, .Safety = true, .Blocks = true, .Hunts = true,
-                .OwnAction = 2 * PerAction, .Noise = 40, .ProofNodes = 50'000, .Replies = 3,
+        return {.PlainNodes = 15'000, .PelletNodes = 10'000, .ShutInRisk = 30 * PerAction, .Blocks = true,
+                .Hunts = true, .OwnAction = 2 * PerAction, .Noise = 40, .ProofNodes = 50'000, .Replies = 3,
                 .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500};
     case TLevel::Fort:
-        return {.PlainNodes = 20'000, .PelletNodes = 15'000, .Safety = true, .Blocks = true, .Hunts = true,
-                .OwnAction = 2 * PerAction, .Noise = 25, .ProofNodes = 50'000, .Replies = 6,
+        return {.PlainNodes = 20'000, .PelletNodes = 15'000, .ShutInRisk = 10 * PerAction, .Blocks = true,
+                .Hunts = true, .OwnAction = 4 * PerAction, .Noise = 25, .ProofNodes = 50'000, .Replies = 6,
                 .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000};
     }
     return {};
@@ -146,7 +146,8 @@ TLineValue ValueAfterReply(const TPosition& done, const TLevelBudget& budget, TG
 {
     constexpr long long Won = static_cast<long long>(WinScore) * 16;
     // The other side is taken to play as well as this level. Each search has its own proof budget.
-    const TEvaluationTerms fresh{true, true, true, ReplyProofNodes, budget.OwnAction};
+    const TEvaluationTerms fresh{.ShutInRisk = budget.ShutInRisk, .Blocks = true, .Hunts = true,
+                                 .ProofNodes = ReplyProofNodes, .OwnAction = budget.OwnAction};
     TEvaluationTerms replyTerms = fresh;
     TCollector reply(TCollector::TRule::Race, 1, jitter, meter, replyTerms);
     if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, reply, stop, used,
@@ -203,7 +204,8 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
                                    : level == TLevel::Greedy ? TCollector::TRule::OwnRace
                                                              : TCollector::TRule::Race;
     TRaceMeter meter;
-    TEvaluationTerms terms{budget.Safety, budget.Blocks, budget.Hunts, budget.ProofNodes, budget.OwnAction};
+    TEvaluationTerms terms{.ShutInRisk = budget.ShutInRisk, .Blocks = budget.Blocks, .Hunts = budget.Hunts,
+                           .ProofNodes = budget.ProofNodes, .OwnAction = budget.OwnAction};
     TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, meter, terms,
                          budget.Noise);
     // A search cut by its budget sees a part of the turns left to chance.

@@ -15,7 +15,6 @@ constexpr int PowerValue = 25;
 constexpr int ThreatPenalty = 40 * PerAction;
 constexpr int ThreatBonus = 5 * PerAction;
 constexpr int StuckPawn = 8 * PerAction;
-constexpr int ShutInRisk = 30 * PerAction; // as bad as a likely loss: a shut-in pawn blocks the side
 constexpr int ShutInChance = 4 * PerAction;
 // A pawn back on its own start cell stands on a goal cell of the other side and does not race: its
 // side pays for it, so that no side camps there for ever.
@@ -67,9 +66,9 @@ int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TEvaluationTerms& ter
     // The other side plays next with its full budget.
     const int theirBudget = 3 - done.WaitingRemaining + done.YellowHeld[static_cast<std::size_t>(other - 1)];
     const int first = done.FirstPawn(), theirFirst = other == 1 ? 1 : 3;
-    for (int pawn = first; terms.Safety && pawn <= first + 1; ++pawn)
+    for (int pawn = first; terms.ShutInRisk > 0 && pawn <= first + 1; ++pawn)
         if (ShutInCost(done, pawn, other) <= theirBudget)
-            score -= ShutInRisk;
+            score -= terms.ShutInRisk;
     for (int pawn = first; pawn <= first + 1; ++pawn) {
         if (OnOwnStartCell(done, pawn))
             score -= Camping;
@@ -105,7 +104,7 @@ int EvaluateOwnRace(const TPosition& done, TRaceMeter& meter)
 {
     if (done.Winner == done.Side)
         return WinScore;
-    return -PerAction * meter.RaceDistance(done, done.Side, {});
+    return -PerAction * meter.RaceDistance(done, done.Side, {}, TPawnRace::Sum);
 }
 
 } // namespace ai

@@ -18,7 +18,9 @@ constexpr int PerAction = 100;
 // a penalty for each of its pawns that could not act (both pawns must act in every turn), and a
 // little for pellets in hand; then the terms below.
 struct TEvaluationTerms {
-    bool Safety = true; // a pawn of this side that the other side could shut in next turn costs dearly
+    // Points for each pawn of this side that the other side could shut in next turn: as bad as a likely
+    // loss for a side that meets blocks, for a shut-in pawn blocks its side; 0 leaves it out.
+    int ShutInRisk = 30 * PerAction;
     bool Blocks = true; // a turn that leaves the other side no complete turn is worth BlockScore
     bool Hunts = true;  // a pawn of theirs that this side could shut in is worth a little
     // Positions the block proofs of one search may still try, so that a search's time stays bounded
@@ -32,7 +34,7 @@ struct TEvaluationTerms {
 int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TEvaluationTerms& terms);
 int EvaluateTurn(const TPosition& done, TRaceMeter& meter); // every term, a fresh proof budget
 
-// The greedy baseline: this side's own distance only, no look at the other side.
+// The greedy baseline: this side's own distance only (the sum of its pawns'), no look at the other side.
 int EvaluateOwnRace(const TPosition& done, TRaceMeter& meter);
 
 } // namespace ai

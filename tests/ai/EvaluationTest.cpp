@@ -1,4 +1,5 @@
-// The race evaluation: the cells a side just turned hold the other side back by one turn at most.
+// The race evaluation: the cells a side just turned hold the other side back by one turn at most, and
+// a pawn far behind the other slows its side, since both pawns must act in every turn.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,11 +37,38 @@ TEST(Evaluation, CellsJustTurnedDelayTheOtherSideByOneTurnAtMost)
         ai::TRaceMeter meter;
         // The cells barred for good would lengthen Green's way by more than a turn.
         ASSERT_GT(meter.RaceDistance(done, 2, done.Turned), meter.RaceDistance(done, 2, {}) + 3) << "seed " << seed;
-        ai::TEvaluationTerms terms{false, false, false, 0, ai::PerAction};
+        ai::TEvaluationTerms terms{.ShutInRisk = 0, .Blocks = false, .Hunts = false, .ProofNodes = 0};
         const int barred = ai::EvaluateTurn(done, meter, terms);
         const int open = ai::EvaluateTurn(untouched, meter, terms);
         EXPECT_GE(barred, open) << "seed " << seed;
         EXPECT_LE(barred - open, 3 * ai::PerAction) << "seed " << seed; // three actions, one turn's budget
+    }
+}
+
+// On a board with every door open, a pawn's distance is its number of steps. Both pawns must act in
+// every turn, so a pawn on its goal cell spends an action of each turn and the other pawn makes two.
+TEST(Evaluation, APawnFarBehindTheOtherCountsTwoActionsATurn)
+{
+    struct TCase {
+        TPoint First, Second; // Blue's pawns; its goal cells are (9, 8) and (8, 9)
+        int Sum, BothAct;
+    };
+    const TCase cases[] = {
+        {{9, 8}, {8, 7}, 2, 3},  // two steps: one turn, the second pawn's two actions
+        {{9, 8}, {8, 6}, 3, 5},  // three steps: more than one turn
+        {{9, 6}, {8, 7}, 4, 4},  // two pawns two steps away each share the budget
+        {{9, 8}, {5, 5}, 7, 11}, // seven steps at two a turn: four turns
+    };
+    TEngineGame game(5);
+    ai::TPosition p = *ai::PositionToPlay(game.S(), 1);
+    for (std::uint8_t& doors : p.Doors.Bytes)
+        doors = DoorLowerLeft | DoorDown | DoorLowerRight;
+    ai::TRaceMeter meter;
+    for (const TCase& c : cases) {
+        p.Pawn[0] = std::uint8_t(ai::CellIndex(c.First));
+        p.Pawn[1] = std::uint8_t(ai::CellIndex(c.Second));
+        EXPECT_EQ(meter.RaceDistance(p, 1, {}, ai::TPawnRace::Sum), c.Sum) << c.Second.X << "," << c.Second.Y;
+        EXPECT_EQ(meter.RaceDistance(p, 1, {}), c.BothAct) << c.Second.X << "," << c.Second.Y;
     }
 }
 
