@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the computer in the real program: "Ordinateur facile" picked in cbOpponent with the mouse and
-# the keys, "Jouer", three actions as Blue (turn (1,1) left and back with pawn 1, then left with pawn 2,
-# which every board allows), then Green's turn played by the computer on screen, and the hand back.
+# the keys, "Jouer", three actions as Blue (turn (1,1) left and back with pawn 1, then left with pawn 2),
+# then Green's turn played by the computer on screen, and the hand back.
 #   computer_turn.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/session.bash" "$@"
@@ -26,6 +26,25 @@ shot chosen; crop chosen "$COMBO" combo
 differs start-combo chosen-combo || fail "cbOpponent still shows its first item"
 
 click_at $(control 20 34 72 25)        # "       Jouer"
+# The deal fixes one door of (1,1), towards (1,0), and draws the others: when all six are open, no wall
+# is drawn on its edges and it cannot turn. "Jouer" deals again until it can (before the first action,
+# without a question).
+wall_at() { # shot x y: a wall's grey among the 3 x 3 pixels round the point (the floor is beige)
+  [ "$(convert "$work/$1.png" -crop "3x3+$(($2 - 1))+$(($3 - 1))" -format '%[fx:minima.r < 0.63 ? 1 : 0]' info:)" = 1 ]
+}
+turnable() { # shot: a wall on one of the six edges of (1,1)
+  local edge
+  for edge in "0 -0.866" "0 0.866" "0.75 -0.433" "0.75 0.433" "-0.75 -0.433" "-0.75 0.433"; do
+    wall_at "$1" $(cell 1 1 $edge) && return 0
+  done
+  return 1
+}
+for deal in 1 2 3 4 5 6; do
+  shot dealt
+  turnable dealt && break
+  click_at $(control 20 34 72 25)
+done
+turnable dealt || fail "six deals in a row gave (1,1) all six doors"
 click_at $(cell 1 0)                   # Blue's pawn 1 opens the game
 shot selected; crop selected "$COUNTER_B" counter; crop selected "$COUNTER_G" green; crop selected "$GREEN_CORNER" corner
 is_blue selected $(cell 1 0) || fail "pawn 1 is not shown selected on (1,0)"
