@@ -41,6 +41,8 @@ TLevelBudget BudgetOf(TLevel level)
                 .Hunts = true, .OwnAction = 2 * PerAction, .Noise = 40, .ProofNodes = 50'000, .Replies = 3,
                 .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500};
     case TLevel::Fort:
+        // It races: an action forward is worth four of delay to the other side, and a pawn that could
+        // be shut in costs less, since its look at the reply sees the shut-ins that would happen.
         return {.PlainNodes = 20'000, .PelletNodes = 15'000, .ShutInRisk = 10 * PerAction, .Blocks = true,
                 .Hunts = true, .OwnAction = 4 * PerAction, .Noise = 25, .ProofNodes = 50'000, .Replies = 6,
                 .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000};
