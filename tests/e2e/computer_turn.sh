@@ -39,12 +39,14 @@ turnable() { # shot: a wall on one of the six edges of (1,1)
   done
   return 1
 }
-for deal in 1 2 3 4 5 6; do
-  shot dealt
-  turnable dealt && break
+deals=1
+shot dealt
+until turnable dealt; do
+  [ "$deals" -lt 6 ] || fail "six deals in a row gave (1,1) all six doors"
   click_at $(control 20 34 72 25)
+  deals=$((deals + 1))
+  shot dealt
 done
-turnable dealt || fail "six deals in a row gave (1,1) all six doors"
 click_at $(cell 1 0)                   # Blue's pawn 1 opens the game
 shot selected; crop selected "$COUNTER_B" counter; crop selected "$COUNTER_G" green; crop selected "$GREEN_CORNER" corner
 is_blue selected $(cell 1 0) || fail "pawn 1 is not shown selected on (1,0)"
