@@ -220,7 +220,9 @@ private:
             if (Chance(85))
                 Release(Qt::LeftButton, Qt::NoModifier, p);
         } else if (kind < 62) { // any button with any modifiers, held until a later release
-            const QPoint p = Chance(50) ? Inside(FPointer) : Target();
+            // Where the pointer rests may have become the close button since the window changed size.
+            const QPoint rest = Inside(FPointer);
+            const QPoint p = Chance(50) && !Forbidden(rest) ? rest : Target();
             const Qt::MouseButton b = Button();
             const Qt::KeyboardModifiers m = Chance(50) ? Modifiers() : Qt::NoModifier;
             Log(QStringLiteral("press %1 mods %2 at %3,%4").arg(b).arg(m.toInt()).arg(p.x()).arg(p.y()));
