@@ -20,7 +20,10 @@ constexpr QSizeF Reference(700, 480);
 void TTorvellaMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    PlaceClient(event->size());
+    // The widget's own size, not the event's: when the window system has several geometry changes
+    // queued, the first one's event already finds the widget at the last size, and the others raise
+    // no event at all.
+    PlaceClient(size());
     FormResize();
 }
 

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 
@@ -76,6 +77,7 @@ private slots:
     void yellowStripsKeepTheirBand_data();
     void yellowStripsKeepTheirBand();
     void boardCoversClientArea();
+    void clientAreaFollowsQueuedGeometryChanges();
     void frameEdges_data();
     void frameEdges();
     void frameCursorOnTheWindow();
@@ -212,6 +214,21 @@ void TLayoutTest::boardCoversClientArea()
     QCOMPARE(window.slResize->geometry(), QRect(0, 0, 948, 660));
     QCOMPARE(window.slAbout->geometry(), QRect(0, 0, 948, 660));
     QVERIFY(window.pbBoard->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// A resize and a maximise in one go leave two geometry changes queued by the window system; the
+// client area must end at the window's last size, whichever change raised the resize event.
+void TLayoutTest::clientAreaFollowsQueuedGeometryChanges()
+{
+    TWindowFixture fixture;
+    TTorvellaMain& window = fixture.Window;
+    window.resize(OuterSize({900, 600}));
+    window.rTitleBar->rMaximizeClick();
+    const QSize screen = window.screen()->availableGeometry().size();
+    QTRY_COMPARE(window.size(), screen);
+    QTest::qWait(20);
+    QCOMPARE(window.ClientArea()->geometry(), window.rect().adjusted(6, 6, -6, -6));
+    QCOMPARE(window.pbBoard->size(), window.ClientArea()->size());
 }
 
 void TLayoutTest::frameEdges_data()
