@@ -109,10 +109,15 @@ void TTorvellaMain::ScaleCheckIndicator()
                               .arg(std::max(5, static_cast<int>(std::lround(12 * sx))));
     if (cbOpponent->styleSheet() != sheet)
         cbOpponent->setStyleSheet(sheet);
-    // The check box's square follows the layout's height like its text.
+    // The check box's square follows the layout's height like its text, the gap to the text its width.
     const int side = std::max(1, static_cast<int>(std::lround(13 * slResize->ScaleY())));
-    if (side == FCheckIndicator)
+    const int gap = std::max(1, static_cast<int>(std::lround(4 * sx)));
+    if (side == FCheckSide && gap == FCheckGap)
         return;
-    FCheckIndicator = side;
-    cbAnimation->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
+    FCheckSide = side;
+    FCheckGap = gap;
+    cbAnimation->setStyleSheet(
+        QStringLiteral("QCheckBox { spacing: %2px; } QCheckBox::indicator { width: %1px; height: %1px; }")
+            .arg(side)
+            .arg(gap));
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
 
@@ -83,6 +84,7 @@ private slots:
     void frameCursorOnTheWindow();
     void indicatorSize_data();
     void indicatorSize();
+    void checkBoxGapScales();
 };
 
 void TLayoutTest::controlsAtStart()
@@ -318,4 +320,31 @@ void TLayoutTest::indicatorSize()
 }
 
 QTEST_MAIN(TLayoutTest)
+namespace {
+
+// The check box's gap between its square and its text, as its style lays them out.
+int CheckBoxGap(QCheckBox& box)
+{
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    const QRect square = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QRect text = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    return text.left() - square.right() - 1;
+}
+
+} // namespace
+
+// The gap between the check box's square and "Avec animations" follows the layout's width like the
+// text: twice as wide at twice the design size.
+void TLayoutTest::checkBoxGapScales()
+{
+    TWindowFixture fixture;
+    const int design = CheckBoxGap(*fixture.Window.cbAnimation);
+    fixture.Resize({1400, 960});
+    const int twice = CheckBoxGap(*fixture.Window.cbAnimation);
+    QVERIFY(design > 0);
+    QVERIFY(qAbs(twice - 2 * design) <= 1);
+}
+
 #include "tst_layout.moc"
