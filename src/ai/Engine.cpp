@@ -25,7 +25,6 @@ struct TLevelBudget {
     int Replies = 0;           // how many of its best turns it answers with the other side's best reply
     long long ReplyPlainNodes = 0, ReplyPelletNodes = 0; // the search of each reply
     long long PlanNodes = 0;   // after each reply, its own next turn (plain actions only)
-    int ReplyOwnAction = 0;    // the reply's points per action of its own distance; 0: this level's own
 };
 
 TLevelBudget BudgetOf(TLevel level)
@@ -43,12 +42,10 @@ TLevelBudget BudgetOf(TLevel level)
                 .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500};
     case TLevel::Fort:
         // It races: an action forward is worth four of delay to the other side, and a pawn that could
-        // be shut in costs less, since its look at the reply sees the shut-ins that would happen. It
-        // expects the other side to race flat out, so it looks hardest for turns that shut in a racer.
+        // be shut in costs less, since its look at the reply sees the shut-ins that would happen.
         return {.PlainNodes = 20'000, .PelletNodes = 15'000, .ShutInRisk = 10 * PerAction, .Blocks = true,
                 .Hunts = true, .OwnAction = 4 * PerAction, .Noise = 25, .ProofNodes = 50'000, .Replies = 6,
-                .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000,
-                .ReplyOwnAction = 50 * PerAction};
+                .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000};
     }
     return {};
 }
@@ -150,13 +147,10 @@ TLineValue ValueAfterReply(const TPosition& done, const TLevelBudget& budget, TG
                            std::stop_token stop, long long& used)
 {
     constexpr long long Won = static_cast<long long>(WinScore) * 16;
-    // The other side is taken to play as well as this level, racing as hard as the level expects.
-    // Each search has its own proof budget.
+    // The other side is taken to play as well as this level. Each search has its own proof budget.
     const TEvaluationTerms fresh{.ShutInRisk = budget.ShutInRisk, .Blocks = true, .Hunts = true,
                                  .ProofNodes = ReplyProofNodes, .OwnAction = budget.OwnAction};
     TEvaluationTerms replyTerms = fresh;
-    if (budget.ReplyOwnAction > 0)
-        replyTerms.OwnAction = budget.ReplyOwnAction;
     TCollector reply(TCollector::TRule::Race, 1, jitter, meter, replyTerms);
     if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, reply, stop, used,
                      ReplyHardNodes))
