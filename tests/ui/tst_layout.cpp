@@ -319,7 +319,6 @@ void TLayoutTest::indicatorSize()
     QCOMPARE(indicator->Picture().deviceIndependentSize().toSize(), QSize(64, 64));
 }
 
-QTEST_MAIN(TLayoutTest)
 namespace {
 
 // The check box's gap between its square and its text, as its style lays them out.
@@ -347,4 +346,5 @@ void TLayoutTest::checkBoxGapScales()
     QVERIFY(qAbs(twice - 2 * design) <= 1);
 }
 
+QTEST_MAIN(TLayoutTest)
 #include "tst_layout.moc"
