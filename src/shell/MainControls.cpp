@@ -103,21 +103,19 @@ void TTorvellaMain::ScaleCheckIndicator()
 {
     // The combo box's arrow and margins follow the layout's width like its text.
     const qreal sx = slResize->ScaleX();
-    const QString sheet = QStringLiteral("QComboBox { padding: 0px 0px 0px %1px; } "
+    const QString comboSheet = QStringLiteral("QComboBox { padding: 0px 0px 0px %1px; } "
                                          "QComboBox::drop-down { width: %2px; }")
                               .arg(std::max(1, static_cast<int>(std::lround(3 * sx))))
                               .arg(std::max(5, static_cast<int>(std::lround(12 * sx))));
-    if (cbOpponent->styleSheet() != sheet)
-        cbOpponent->setStyleSheet(sheet);
+    if (cbOpponent->styleSheet() != comboSheet)
+        cbOpponent->setStyleSheet(comboSheet);
     // The check box's square follows the layout's height like its text, the gap to the text its width.
     const int side = std::max(1, static_cast<int>(std::lround(13 * slResize->ScaleY())));
     const int gap = std::max(1, static_cast<int>(std::lround(4 * sx)));
-    if (side == FCheckSide && gap == FCheckGap)
-        return;
-    FCheckSide = side;
-    FCheckGap = gap;
-    cbAnimation->setStyleSheet(
+    const QString checkSheet =
         QStringLiteral("QCheckBox { spacing: %2px; } QCheckBox::indicator { width: %1px; height: %1px; }")
             .arg(side)
-            .arg(gap));
+            .arg(gap);
+    if (cbAnimation->styleSheet() != checkSheet)
+        cbAnimation->setStyleSheet(checkSheet);
 }

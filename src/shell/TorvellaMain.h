@@ -136,5 +136,4 @@ private:
     TClientArea* FClient;
     IMessageSink* FMessageSink = nullptr;
     bool FShown = false;
-    int FCheckSide = 0, FCheckGap = 0; // the check box's square and its gap to the text, as last set
 };
