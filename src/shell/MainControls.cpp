@@ -104,9 +104,9 @@ void TTorvellaMain::ScaleCheckIndicator()
     // The combo box's arrow and margins follow the layout's width like its text.
     const qreal sx = slResize->ScaleX();
     const QString comboSheet = QStringLiteral("QComboBox { padding: 0px 0px 0px %1px; } "
-                                         "QComboBox::drop-down { width: %2px; }")
-                              .arg(std::max(1, static_cast<int>(std::lround(3 * sx))))
-                              .arg(std::max(5, static_cast<int>(std::lround(12 * sx))));
+                                              "QComboBox::drop-down { width: %2px; }")
+                                   .arg(std::max(1, static_cast<int>(std::lround(3 * sx))))
+                                   .arg(std::max(5, static_cast<int>(std::lround(12 * sx))));
     if (cbOpponent->styleSheet() != comboSheet)
         cbOpponent->setStyleSheet(comboSheet);
     // The check box's square follows the layout's height like its text, the gap to the text its width.
