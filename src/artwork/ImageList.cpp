@@ -69,14 +69,28 @@ QImage RenderById(int id, QSize size)
     return id < ExtraBase ? RenderEntry(id, size) : RenderExtra(id - ExtraBase, size);
 }
 
+// A picture at a pixel size; the placed board also by the part of its frame it shows (in 1/4096
+// units) and its pixel ratio.
 struct TKey {
     int Id = 0, Width = 0, Height = 0;
+    int PartX = 0, PartY = 0, PartWidth = 0, PartHeight = 0, RatioMilli = 0;
     friend bool operator==(const TKey&, const TKey&) = default;
 };
 
 struct TKeyHash {
-    std::size_t operator()(const TKey& key) const noexcept { return qHashMulti(0, key.Id, key.Width, key.Height); }
+    std::size_t operator()(const TKey& key) const noexcept
+    {
+        return qHashMulti(0, key.Id, key.Width, key.Height, key.PartX, key.PartY, key.PartWidth, key.PartHeight,
+                          key.RatioMilli);
+    }
 };
+
+constexpr int PlacedBoardId = 2 * ExtraBase;
+
+int Fixed(double value, double unit)
+{
+    return static_cast<int>(std::lround(value * unit));
+}
 
 qint64 ByteSize(const QPixmap& pixmap)
 {
@@ -99,14 +113,20 @@ struct TImageList::TCache {
 
     const QPixmap& Lookup(int id, QSize size)
     {
-        if (size.isEmpty() || size.width() > MaxSide || size.height() > MaxSide)
+        return Lookup(TKey{id, size.width(), size.height()}, [&] { return QPixmap::fromImage(RenderById(id, size)); });
+    }
+
+    // The picture under key, made by render when it is not kept.
+    template <typename TRender>
+    const QPixmap& Lookup(const TKey& key, TRender render)
+    {
+        if (key.Width <= 0 || key.Height <= 0 || key.Width > MaxSide || key.Height > MaxSide)
             return Null;
-        const TKey key{id, size.width(), size.height()};
         if (auto found = Slots.find(key); found != Slots.end()) {
             found->second.LastUse = ++Clock;
             return found->second.Pixmap;
         }
-        QPixmap pixmap = QPixmap::fromImage(RenderById(id, size));
+        QPixmap pixmap = render();
         ++Renders;
         if (pixmap.isNull())
             return Null;
@@ -154,6 +174,31 @@ QPixmap TImageList::Picture(int index, QSize size)
 QPixmap TImageList::Extra(TExtraImage image, QSize size)
 {
     return Cache->Lookup(ExtraBase + image, size);
+}
+
+QPixmap TImageList::PlacedBoard(const QRectF& bounds, qreal ratio)
+{
+    if (bounds.isEmpty() || ratio <= 0)
+        return Cache->Null;
+    // The part of the picture's frame that the whole pixels around bounds show.
+    const QRect whole = bounds.toAlignedRect();
+    const double unitsX = BoardPicture::Width / bounds.width(), unitsY = BoardPicture::Height / bounds.height();
+    const QRectF part((whole.x() - bounds.x()) * unitsX, (whole.y() - bounds.y()) * unitsY, whole.width() * unitsX,
+                      whole.height() * unitsY);
+    const QSize pixels = whole.size() * ratio;
+    const TKey key{PlacedBoardId,
+                   pixels.width(),
+                   pixels.height(),
+                   Fixed(part.x(), 4096),
+                   Fixed(part.y(), 4096),
+                   Fixed(part.width(), 4096),
+                   Fixed(part.height(), 4096),
+                   Fixed(ratio, 1000)};
+    return Cache->Lookup(key, [&] {
+        QPixmap pixmap = QPixmap::fromImage(BoardPicture::Render(pixels, part));
+        pixmap.setDevicePixelRatio(ratio);
+        return pixmap;
+    });
 }
 
 void TImageList::Draw(QPainter& painter, int index, const QRectF& rect, qreal opacity)

@@ -49,6 +49,10 @@ public:
     // whatever the cache does next. An empty size or unknown index gives a null pixmap.
     QPixmap Picture(int index, QSize size);
     QPixmap Extra(TExtraImage image, QSize size);
+    // The board picture stretched over bounds (device-independent, to the sub-pixel) and cut to the whole
+    // pixels around it, bounds.toAlignedRect(), at a pixel ratio: drawn straight at its place once per
+    // placement, then kept like any picture, so that painting copies it on whole pixels.
+    QPixmap PlacedBoard(const QRectF& bounds, qreal ratio);
     // Draws entry index fitted into rect at an opacity, through the per-size cache.
     void Draw(QPainter& painter, int index, const QRectF& rect, qreal opacity = 1.0);
 

@@ -64,17 +64,8 @@ void TBoardView::RefreshBitmaps()
     // its walls meet the door patches and the cell centres; placed once here, painting copies it.
     const float k = static_cast<float>(20.0 * FGeometry.ScaleFactor / 2.0);
     const QRectF bounds(FGeometry.BorderX - k, FGeometry.BorderY - k, FGeometry.BackgroundW, FGeometry.BackgroundH);
-    const QRect whole = bounds.toAlignedRect();
-    const QPixmap picture = images.Picture(ImgBoard, (bounds.size() * ratio).toSize());
-    FBoardPicture = QPixmap(whole.size() * ratio);
-    FBoardPicture.setDevicePixelRatio(ratio);
-    FBoardPicture.fill(Qt::transparent);
-    FBoardOrigin = whole.topLeft();
-    if (picture.isNull())
-        return;
-    QPainter painter(&FBoardPicture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(bounds.translated(-whole.topLeft()), picture, QRectF(picture.rect()));
+    FBoardPicture = images.PlacedBoard(bounds, ratio);
+    FBoardOrigin = bounds.toAlignedRect().topLeft();
 }
 
 void TBoardView::SetPawnInFlight(int pawn)

@@ -98,6 +98,9 @@ private slots:
     void picturesShowTheirColours_data();
     void picturesShowTheirColours();
     void turnRightMirrorsTurnLeft();
+    void placedBoardLiesAtItsSubPixelPlace_data();
+    void placedBoardLiesAtItsSubPixelPlace();
+    void placedBoardIsKeptPerPlacement();
     void flagIsChequeredBlackAndWhite();
 };
 
@@ -408,6 +411,77 @@ void TestImageList::picturesShowTheirColours()
     QFETCH(TColourTest, colour);
     const QColor c = Plain(Take(index, extra, size)).pixelColor(point);
     QVERIFY2(colour(c), qPrintable(c.name(QColor::HexArgb)));
+}
+
+// The summed colour difference of two pictures of one size.
+qint64 Difference(const QImage& a, const QImage& b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) +
+                   qAbs(qAlpha(p) - qAlpha(q));
+        }
+    return sum;
+}
+
+void TestImageList::placedBoardLiesAtItsSubPixelPlace_data()
+{
+    QTest::addColumn<QRectF>("bounds");
+    QTest::newRow("whole pixels") << QRectF(12, 7, 686, 460);
+    QTest::newRow("fractions") << QRectF(12.37, 7.81, 686.42, 460.3);
+    QTest::newRow("negative fractions") << QRectF(-3.6, -0.45, 500.5, 335.7);
+}
+
+// The placed board shows the whole picture stretched over its bounds: the same, to antialiasing, as
+// the picture drawn there, and closer to it than the same drawn half a pixel off either way.
+void TestImageList::placedBoardLiesAtItsSubPixelPlace()
+{
+    QFETCH(QRectF, bounds);
+    auto& list = TImageList::Instance();
+    const QRect whole = bounds.toAlignedRect();
+    const QPixmap placed = list.PlacedBoard(bounds, 1.0);
+    QCOMPARE(placed.size(), whole.size());
+    const auto reference = [&](QPointF shift) {
+        QImage image(whole.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        list.Draw(painter, ImgBoard, bounds.translated(shift - QPointF(whole.topLeft())));
+        return image;
+    };
+    const QImage shown = Plain(placed);
+    const qint64 right = Difference(shown, reference({0, 0}));
+    for (const QPointF shift : {QPointF(0.5, 0), QPointF(-0.5, 0), QPointF(0, 0.5), QPointF(0, -0.5)}) {
+        const qint64 off = Difference(shown, reference(shift));
+        QVERIFY2(right < off, qPrintable(QStringLiteral("difference %1 at its place, %2 at (%3, %4)")
+                                             .arg(right).arg(off).arg(shift.x()).arg(shift.y())));
+    }
+    // Per pixel and channel, on average, no more than antialiasing makes.
+    QVERIFY2(right < qint64(whole.width()) * whole.height() * 4 * 3 / 2,
+             qPrintable(QStringLiteral("difference %1 at its place").arg(right)));
+}
+
+// A window going back to a size it had shows the board placed then, without drawing it again.
+void TestImageList::placedBoardIsKeptPerPlacement()
+{
+    auto& list = TImageList::Instance();
+    const QRectF first(10.25, 4.5, 600.5, 402.7), second(3.75, 2.125, 820.3, 550.1);
+    const int before = list.RenderCount();
+    const QPixmap a = list.PlacedBoard(first, 1.0);
+    const QPixmap b = list.PlacedBoard(second, 1.0);
+    QCOMPARE(list.RenderCount(), before + 2);
+    QCOMPARE(list.PlacedBoard(first, 1.0).cacheKey(), a.cacheKey());
+    QCOMPARE(list.PlacedBoard(second, 1.0).cacheKey(), b.cacheKey());
+    QCOMPARE(list.RenderCount(), before + 2);
+    // A shift by a fraction of a pixel, or another pixel ratio, is another placement.
+    const QPixmap shifted = list.PlacedBoard(first.translated(0.5, 0), 1.0);
+    QVERIFY(shifted.cacheKey() != a.cacheKey());
+    const QPixmap dense = list.PlacedBoard(first, 2.0);
+    QCOMPARE(dense.size(), first.toAlignedRect().size() * 2);
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(list.RenderCount(), before + 4);
+    QVERIFY(list.PlacedBoard(QRectF(1, 1, 0, 10), 1.0).isNull());
 }
 
 void TestImageList::turnRightMirrorsTurnLeft()

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "ImageList.h"
 #include "PictureButton.h"
 #include "WindowFixture.h"
 
@@ -85,6 +86,7 @@ private slots:
     void indicatorSize_data();
     void indicatorSize();
     void checkBoxGapScales();
+    void returningToASizeDrawsNoPicture();
 };
 
 void TLayoutTest::controlsAtStart()
@@ -216,6 +218,23 @@ void TLayoutTest::boardCoversClientArea()
     QCOMPARE(window.slResize->geometry(), QRect(0, 0, 948, 660));
     QCOMPARE(window.slAbout->geometry(), QRect(0, 0, 948, 660));
     QVERIFY(window.pbBoard->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// Back at a size it had, the window lays the board out from the pictures it kept: none is drawn again,
+// and the board shows the same pixels as the first time.
+void TLayoutTest::returningToASizeDrawsNoPicture()
+{
+    TWindowFixture fixture({903, 611});
+    fixture.Window.btnPlayClick();
+    fixture.Resize({1177, 790});
+    const QImage first = fixture.Window.pbBoard->grab().toImage();
+    fixture.Resize({903, 611});
+    const int renders = TImageList::Instance().RenderCount();
+    fixture.Resize({1177, 790});
+    fixture.Resize({903, 611});
+    fixture.Resize({1177, 790});
+    QCOMPARE(TImageList::Instance().RenderCount(), renders);
+    QCOMPARE(fixture.Window.pbBoard->grab().toImage(), first);
 }
 
 // A resize and a maximise in one go leave two geometry changes queued by the window system; the
