@@ -111,6 +111,13 @@ QImage Render(QSize size)
     return Render(size, QRectF(0, 0, Width, Height));
 }
 
+QRectF PartShown(const QRectF& bounds, const QRectF& area)
+{
+    const double unitsX = Width / bounds.width(), unitsY = Height / bounds.height();
+    return {(area.left() - bounds.left()) * unitsX, (area.top() - bounds.top()) * unitsY, area.width() * unitsX,
+            area.height() * unitsY};
+}
+
 QImage Render(QSize size, const QRectF& part)
 {
     QImage image = ArtworkShapes::BlankImage(size);

@@ -23,4 +23,6 @@ QImage Render(QSize size);
 // Only the part of the picture's frame inside part, stretched to size: a close view of a few cells
 // costs no more than its own pixels.
 QImage Render(QSize size, const QRectF& part);
+// The part of the picture's frame that area shows when the whole picture is stretched over bounds.
+QRectF PartShown(const QRectF& bounds, const QRectF& area);
 } // namespace BoardPicture

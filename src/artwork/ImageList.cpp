@@ -182,9 +182,7 @@ QPixmap TImageList::PlacedBoard(const QRectF& bounds, qreal ratio)
         return Cache->Null;
     // The part of the picture's frame that the whole pixels around bounds show.
     const QRect whole = bounds.toAlignedRect();
-    const double unitsX = BoardPicture::Width / bounds.width(), unitsY = BoardPicture::Height / bounds.height();
-    const QRectF part((whole.x() - bounds.x()) * unitsX, (whole.y() - bounds.y()) * unitsY, whole.width() * unitsX,
-                      whole.height() * unitsY);
+    const QRectF part = BoardPicture::PartShown(bounds, whole);
     const QSize pixels = whole.size() * ratio;
     const TKey key{PlacedBoardId,
                    pixels.width(),

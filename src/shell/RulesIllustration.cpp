@@ -57,10 +57,7 @@ void PaintBoard(QPainter& painter, const TFrame& frame)
     const QRect visible = bounds.toAlignedRect().intersected(frame.Board.toRect());
     if (visible.isEmpty())
         return;
-    const qreal unitsX = BoardPicture::Width / bounds.width(), unitsY = BoardPicture::Height / bounds.height();
-    const QRectF part((visible.left() - bounds.left()) * unitsX, (visible.top() - bounds.top()) * unitsY,
-                      visible.width() * unitsX, visible.height() * unitsY);
-    painter.drawImage(visible.topLeft(), BoardPicture::Render(visible.size(), part));
+    painter.drawImage(visible.topLeft(), BoardPicture::Render(visible.size(), BoardPicture::PartShown(bounds, visible)));
 }
 
 void PaintDoors(QPainter& painter, const TFrame& frame, const TDoors& doors)
