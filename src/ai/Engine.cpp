@@ -25,6 +25,7 @@ struct TLevelBudget {
     int Replies = 0;           // how many of its best turns it answers with the other side's best reply
     long long ReplyPlainNodes = 0, ReplyPelletNodes = 0; // the search of each reply
     long long PlanNodes = 0;   // after each reply, its own next turn (plain actions only)
+    bool RacerReply = false;   // each of its best turns is also answered by a racer's reply
 };
 
 TLevelBudget BudgetOf(TLevel level)
@@ -42,10 +43,13 @@ TLevelBudget BudgetOf(TLevel level)
                 .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500};
     case TLevel::Fort:
         // It races: an action forward is worth four of delay to the other side, and a pawn that could
-        // be shut in costs less, since its look at the reply sees the shut-ins that would happen.
+        // be shut in costs less, since its look at the reply sees the shut-ins that would happen. Its
+        // best turns are answered both by a side that stands in its way and by a racer, who walks its
+        // pawns into shut-ins: the turn whose two lines add up best prepares them without losing
+        // ground to the first.
         return {.PlainNodes = 20'000, .PelletNodes = 15'000, .ShutInRisk = 10 * PerAction, .Blocks = true,
                 .Hunts = true, .OwnAction = 4 * PerAction, .Noise = 25, .ProofNodes = 50'000, .Replies = 6,
-                .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000};
+                .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000, .RacerReply = true};
     }
     return {};
 }
@@ -55,6 +59,9 @@ constexpr long long ReplyProofNodes = 10'000;
 // A reply search that finds no complete turn in this many positions takes the other side as blocked,
 // rather than going on to prove it (which the own turn's evaluation already tried).
 constexpr long long ReplyHardNodes = 20'000;
+// A racer's reply: the other side's own distance outweighs everything short of a win or a block,
+// its pawns' safety included.
+constexpr int RacerOwnAction = 50 * PerAction;
 
 // The turns seen, each with its value; a seeded jitter below one action breaks ties.
 struct TScoredTurn {
@@ -143,14 +150,17 @@ struct TLineValue {
     bool Stopped = false; // the stop token asked to abandon
 };
 
-TLineValue ValueAfterReply(const TPosition& done, const TLevelBudget& budget, TGenerator& jitter, TRaceMeter& meter,
-                           std::stop_token stop, long long& used)
+// The other side answers by this level's own evaluation, with its own distance weighed at
+// replyOwnAction points an action.
+TLineValue ValueAfterReply(const TPosition& done, const TLevelBudget& budget, int replyOwnAction, TGenerator& jitter,
+                           TRaceMeter& meter, std::stop_token stop, long long& used)
 {
     constexpr long long Won = static_cast<long long>(WinScore) * 16;
-    // The other side is taken to play as well as this level. Each search has its own proof budget.
+    // Each search has its own proof budget.
     const TEvaluationTerms fresh{.ShutInRisk = budget.ShutInRisk, .Blocks = true, .Hunts = true,
                                  .ProofNodes = ReplyProofNodes, .OwnAction = budget.OwnAction};
     TEvaluationTerms replyTerms = fresh;
+    replyTerms.OwnAction = replyOwnAction;
     TCollector reply(TCollector::TRule::Race, 1, jitter, meter, replyTerms);
     if (!SearchTurns(NextTurn(done), budget.ReplyPlainNodes, budget.ReplyPelletNodes, &jitter, reply, stop, used,
                      ReplyHardNodes))
@@ -168,6 +178,18 @@ TLineValue ValueAfterReply(const TPosition& done, const TLevelBudget& budget, TG
     if (next.Best.empty())
         return {-Won, false}; // this side could not complete its next turn
     return {next.Best.front().Score, false};
+}
+
+// A turn's line: the other side taken to play as well as this level and, for a level that also fears
+// a racer, the sum with the line where the other side races.
+TLineValue LineValue(const TPosition& done, const TLevelBudget& budget, TGenerator& jitter, TRaceMeter& meter,
+                     std::stop_token stop, long long& used)
+{
+    const TLineValue even = ValueAfterReply(done, budget, budget.OwnAction, jitter, meter, stop, used);
+    if (!budget.RacerReply || even.Stopped)
+        return even;
+    const TLineValue racing = ValueAfterReply(done, budget, RacerOwnAction, jitter, meter, stop, used);
+    return {even.Value + racing.Value, racing.Stopped};
 }
 
 } // namespace
@@ -224,10 +246,10 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
     const TScoredTurn* chosen = &collector.Best.front();
     if (budget.Replies > 0 && chosen->Score < static_cast<long long>(BlockScore) * 16) {
         // Moyen and fort look further: their best turns, each against the other side's best reply
-        // (then, for fort, its own next turn).
+        // (then, for fort, its own next turn, and the same line again with the other side racing).
         long long bestValue = std::numeric_limits<long long>::min();
         for (const TScoredTurn& turn : collector.Best) {
-            const TLineValue line = ValueAfterReply(turn.Done, budget, generator, meter, stop, result.Nodes);
+            const TLineValue line = LineValue(turn.Done, budget, generator, meter, stop, result.Nodes);
             if (line.Stopped) {
                 result.Outcome = TOutcome::Cancelled;
                 return result;
