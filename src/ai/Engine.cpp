@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "Evaluation.h"
 #include "TurnSearch.h"
@@ -26,6 +28,7 @@ struct TLevelBudget {
     long long ReplyPlainNodes = 0, ReplyPelletNodes = 0; // the search of each reply
     long long PlanNodes = 0;   // after each reply, its own next turn (plain actions only)
     bool RacerReply = false;   // each of its best turns is also answered by a racer's reply
+    bool AnswersFastest = false; // its fastest turn is answered too, when its best values leave it out
 };
 
 TLevelBudget BudgetOf(TLevel level)
@@ -46,10 +49,12 @@ TLevelBudget BudgetOf(TLevel level)
         // be shut in costs less, since its look at the reply sees the shut-ins that would happen. Its
         // best turns are answered both by a side that stands in its way and by a racer, who walks its
         // pawns into shut-ins: the turn whose two lines add up best prepares them without losing
-        // ground to the first.
+        // ground to the first. Its fastest turn is answered too: safety and hunting may rank it low
+        // where racing is what wins.
         return {.PlainNodes = 20'000, .PelletNodes = 15'000, .ShutInRisk = 10 * PerAction, .Blocks = true,
                 .Hunts = true, .OwnAction = 4 * PerAction, .Noise = 25, .ProofNodes = 50'000, .Replies = 6,
-                .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000, .RacerReply = true};
+                .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000, .RacerReply = true,
+                .AnswersFastest = true};
     }
     return {};
 }
@@ -91,6 +96,8 @@ public:
             return;
         }
         const int value = FRule == TRule::OwnRace ? EvaluateOwnRace(done, FMeter) : EvaluateTurn(done, FMeter, FTerms);
+        if (KeepFastest)
+            KeepIfFastest(done, plays, value);
         // A win is never spoilt by the noise.
         const int noise = value >= BlockScore ? 0 : FNoise;
         score = value * 16LL + static_cast<long long>(FJitter() % static_cast<std::uint64_t>(16 * (noise + 1)));
@@ -107,8 +114,22 @@ public:
     }
 
     std::vector<TScoredTurn> Best; // best first
+    // Also kept when asked: the turn that brings the side's own race furthest (a win, else the
+    // shortest own distance, then the best value), whatever its place among the best.
+    bool KeepFastest = false;
+    std::optional<TScoredTurn> Fastest;
 
 private:
+    void KeepIfFastest(const TPosition& done, const std::vector<TPlay>& plays, int value)
+    {
+        const int own = done.Winner == done.Side ? -1 : FMeter.RaceDistance(done, done.Side, {});
+        const std::pair rank{own, -value};
+        if (Fastest && rank >= FFastestRank)
+            return;
+        FFastestRank = rank;
+        Fastest = TScoredTurn{0, done, plays};
+    }
+
     TRule FRule;
     std::size_t FKeep;
     TGenerator& FJitter;
@@ -116,6 +137,7 @@ private:
     TEvaluationTerms& FTerms;
     int FNoise;
     long long FSeen = 0;
+    std::pair<int, int> FFastestRank{};
 };
 
 // Searches `start`'s turns into `collector`: the plain turns first, then those with power pellets.
@@ -232,6 +254,7 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
                            .ProofNodes = budget.ProofNodes, .OwnAction = budget.OwnAction};
     TCollector collector(rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, meter, terms,
                          budget.Noise);
+    collector.KeepFastest = budget.AnswersFastest;
     // A search cut by its budget sees a part of the turns left to chance.
     TGenerator* shuffle = level == TLevel::Random ? nullptr : &generator;
     if (!SearchTurns(*start, budget.PlainNodes, budget.PelletNodes, shuffle, collector, stop, result.Nodes)) {
@@ -243,6 +266,10 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
         return result;
     }
 
+    if (collector.Fastest && std::ranges::none_of(collector.Best, [&](const TScoredTurn& turn) {
+            return turn.Done == collector.Fastest->Done;
+        }))
+        collector.Best.push_back(*collector.Fastest);
     const TScoredTurn* chosen = &collector.Best.front();
     if (budget.Replies > 0 && chosen->Score < static_cast<long long>(BlockScore) * 16) {
         // Moyen and fort look further: their best turns, each against the other side's best reply
