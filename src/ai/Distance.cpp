@@ -136,11 +136,12 @@ TRaceMeter::TRaceMeter() : FEntries(CacheEntries) {}
 
 int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed, TPawnRace race)
 {
-    // The key: the doors, the fixed cells and the side.
-    std::array<std::uint64_t, 13> words{};
+    // The key: the doors, the fixed cells and the side, each in words of its own.
+    constexpr std::size_t DoorWords = (sizeof(TDoors) + 7) / 8;
+    std::array<std::uint64_t, DoorWords + 2> words{};
     std::memcpy(words.data(), p.Doors.Bytes.data(), p.Doors.Bytes.size());
-    words[11] = fixed.Low ^ (std::uint64_t(side) << 62);
-    words[12] = fixed.High;
+    words[DoorWords] = fixed.Low ^ (std::uint64_t(side) << 62);
+    words[DoorWords + 1] = fixed.High;
     std::uint64_t key = 0x243F6A8885A308D3ull;
     for (std::uint64_t w : words) {
         key ^= w;
