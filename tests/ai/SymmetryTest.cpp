@@ -73,14 +73,22 @@ ai::TPosition TurnedPosition(const ai::TPosition& p)
     return q;
 }
 
-// A play and its turned twin, written so that sorted lists compare.
-std::vector<std::array<int, 4>> TurnedPlays(const ai::TPlayList& plays, bool turn)
+ai::TPlay TurnedPlay(ai::TPlay play)
+{
+    if (play.Kind != ai::TPlayKind::Yellow) {
+        play.Pawn = std::uint8_t(TurnedPawn(play.Pawn));
+        play.Cell = std::uint8_t(TurnedIndex(play.Cell));
+    }
+    return play;
+}
+
+// Plays, turned or not, written so that sorted lists compare.
+std::vector<std::array<int, 4>> Sorted(const ai::TPlayList& plays, bool turn)
 {
     std::vector<std::array<int, 4>> out;
     for (const ai::TPlay& play : plays) {
-        const bool yellow = play.Kind == ai::TPlayKind::Yellow;
-        out.push_back({int(play.Kind), turn && !yellow ? TurnedPawn(play.Pawn) : play.Pawn,
-                       turn && !yellow ? TurnedIndex(play.Cell) : play.Cell, play.Steps});
+        const ai::TPlay p = turn ? TurnedPlay(play) : play;
+        out.push_back({int(p.Kind), p.Pawn, p.Cell, p.Steps});
     }
     std::ranges::sort(out);
     return out;
@@ -133,7 +141,7 @@ const TWalk& Walk()
     return walk;
 }
 
-TEST(Symmetry, TheTurnedBoardOffersTheSamePlays)
+TEST(Symmetry, TheTurnedBoardOffersTheSamePlaysWithTheSameEffects)
 {
     ASSERT_GT(Walk().During.size(), 1000u);
     for (const ai::TPosition& p : Walk().During) {
@@ -143,7 +151,14 @@ TEST(Symmetry, TheTurnedBoardOffersTheSamePlays)
             ai::TPlayList mine, twin;
             ai::GeneratePlays(p, pawn, true, mine);
             ai::GeneratePlays(q, TurnedPawn(pawn), true, twin);
-            ASSERT_EQ(TurnedPlays(mine, true), TurnedPlays(twin, false)) << "pawn " << pawn;
+            ASSERT_EQ(Sorted(mine, true), Sorted(twin, false)) << "pawn " << pawn;
+            // Each play leads to the turned position of its twin.
+            for (const ai::TPlay& play : mine) {
+                ai::TPosition after = p, twinAfter = q;
+                ai::ApplyPlay(after, play);
+                ai::ApplyPlay(twinAfter, TurnedPlay(play));
+                ASSERT_EQ(TurnedPosition(after), twinAfter);
+            }
         }
     }
 }
