@@ -64,19 +64,28 @@ int StuckPawns(const TPosition& p, int side, const TCellSet& barred)
     return stuck;
 }
 
-bool OtherSideBlocked(const TPosition& done, long long nodeCap, long long& budget)
+bool CannotCompleteTurn(const TPosition& start, long long nodeCap, long long& used)
 {
-    const long long cap = std::min(nodeCap, budget);
-    if (done.Winner != 0 || cap <= 0 || StuckPawns(done, OtherSide(done.Side), done.Turned) == 0)
+    used = 0;
+    if (start.Winner != 0 || nodeCap <= 0 || StuckPawns(start, start.Side, start.Barred) == 0)
         return false;
     TSearchLimits limits;
     limits.MaxNodes = 1; // the first complete turn answers
-    limits.HardNodes = cap;
+    limits.HardNodes = nodeCap;
     limits.YellowPellets = false;
     TAnyTurn any;
-    const TSearchCount count = EnumerateTurns(NextTurn(done), limits, any);
-    budget -= count.Nodes;
-    return !any.Found && count.Nodes < cap;
+    used = EnumerateTurns(start, limits, any).Nodes;
+    return !any.Found && used < nodeCap;
+}
+
+bool OtherSideBlocked(const TPosition& done, long long nodeCap, long long& budget)
+{
+    if (done.Winner != 0)
+        return false;
+    long long used = 0;
+    const bool blocked = CannotCompleteTurn(NextTurn(done), std::min(nodeCap, budget), used);
+    budget -= used;
+    return blocked;
 }
 
 int ShutInCost(const TPosition& p, int pawn, int attacker)

@@ -10,6 +10,11 @@ namespace ai {
 // `barred` not to be turned: a side needs both pawns to act in every turn.
 int StuckPawns(const TPosition& p, int side, const TCellSet& barred);
 
+// Whether the side to play in `start` can complete no turn at all. It searches the whole turn
+// (pellets included) only when one of its pawns has no plain action; a search that reaches `nodeCap`
+// without an answer counts as "it can". `used` is set to the positions tried.
+bool CannotCompleteTurn(const TPosition& start, long long nodeCap, long long& used);
+
 // Whether the other side can complete no turn at all after this finished one. It searches the other
 // side's whole turn (pellets included) only when one of its pawns has no plain action; a search that
 // reaches `nodeCap`, or what is left of `budget`, without an answer counts as "it can". The positions

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "Blocking.h"
 #include "Evaluation.h"
 #include "TurnSearch.h"
 
@@ -234,6 +235,13 @@ int SideToAct(const TGameState& s)
     if (s.GameMode != ModeBlue && s.GameMode != ModeGreen)
         return 0;
     return s.Players[s.GameMode].RemainingActions > 0 ? s.GameMode : OtherSide(s.GameMode);
+}
+
+bool CanCompleteTurn(const TGameState& state, int side)
+{
+    const std::optional<TPosition> start = PositionToPlay(state, side);
+    long long used = 0;
+    return !start || !CannotCompleteTurn(*start, BlockedCheckNodes, used);
 }
 
 TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uint32_t seed, std::stop_token stop)

@@ -52,6 +52,12 @@ struct TEngineTurn {
 // takes over. 0 on a freshly dealt board, where either side may open, and when no game is on.
 int SideToAct(const TGameState& state);
 
+// Whether `side`, whose turn it is to act, can complete it: false only when its search (pellets
+// included, at most BlockedCheckNodes positions) proves that no order of actions lets both pawns
+// act. Cheap unless a pawn of that side has no plain action. True when it is not that side's turn.
+constexpr long long BlockedCheckNodes = 200'000;
+bool CanCompleteTurn(const TGameState& state, int side);
+
 // A whole turn for `side`: on a dealt board that side opens, otherwise it must be SideToAct.
 TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uint32_t seed,
                        std::stop_token stop = {});

@@ -157,6 +157,7 @@ void TComputerPlayer::NextStep()
 {
     if (FAction >= FTurn.Actions.size()) {
         EndTurn();
+        CheckPersonCanPlay();
         return;
     }
     const ai::TStep& step = FTurn.Actions[FAction].Steps[FStep];
@@ -222,6 +223,19 @@ void TComputerPlayer::Surrender()
     FStage = TStage::Idle;
     FController.AbandonGame();
     EndTurn();
+}
+
+void TComputerPlayer::CheckPersonCanPlay()
+{
+    // A side that cannot complete a turn loses, the person's as the computer's: shut in, the person
+    // could only abandon the game. Cheap unless a pawn of the person's has no plain action.
+    const TGameState& s = FGame.State();
+    const int person = OtherSide(FSide);
+    if (FSide == 0 || ai::SideToAct(s) != person || ai::CanCompleteTurn(s, person))
+        return;
+    if (ShowMsg)
+        ShowMsg(std::string(PersonCannotPlay) + GameTexts::SideWord[FSide] + GameTexts::Wins, mtFlag);
+    FController.AbandonGame();
 }
 
 void TComputerPlayer::EndTurn()

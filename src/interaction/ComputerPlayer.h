@@ -24,6 +24,8 @@ public:
 
     // The computer's text when its side cannot complete any turn; the win message follows it.
     static constexpr const char* CannotPlay = "L'ordinateur ne peut plus jouer :\r\n";
+    // The same when, after the computer's turn, the person's side cannot complete any turn.
+    static constexpr const char* PersonCannotPlay = "Vous ne pouvez plus jouer :\r\n";
 
     TComputerPlayer(TTorvellaGame& game, TGameController& controller, QObject* parent = nullptr);
     ~TComputerPlayer() override;
@@ -74,6 +76,7 @@ private:
     void PlayStep();
     void Replan();
     void Surrender();
+    void CheckPersonCanPlay();
     void EndTurn();
     void Hold(bool hold);
     void OnTimer();

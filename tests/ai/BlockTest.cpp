@@ -36,4 +36,33 @@ TEST(WinByBlock, IsTakenByTheLevels)
         }
 }
 
+// The window's check on the person's side, against the engine's own verdict on the same boards.
+TEST(WinByBlock, TheQuickCheckAgreesWithTheEngine)
+{
+    TEngineGame greenFirst(7);
+    Arrange(greenFirst, 2);
+    EXPECT_TRUE(ai::CanCompleteTurn(greenFirst.S(), 2));
+
+    TEngineGame game(7);
+    Arrange(game, 1);
+    EXPECT_TRUE(ai::CanCompleteTurn(game.S(), 1));
+    ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, 1), ai::TOutcome::Turn) << game.Failure;
+    EXPECT_FALSE(ai::CanCompleteTurn(game.S(), 2));
+    EXPECT_TRUE(ai::CanCompleteTurn(game.S(), 1)) << "not Blue's turn: nothing to say";
+
+    // Whole games: wherever a side is to take over, the check and the engine agree.
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        TEngineGame played(seed);
+        for (int turn = 0; turn < 40 && !played.Won(); ++turn) {
+            const int side = played.Side(1 + int(seed % 2));
+            const bool engineBlocked = ai::ChooseTurn(played.S(), side, ai::TLevel::Random, seed).Outcome ==
+                                       ai::TOutcome::Blocked;
+            ASSERT_EQ(ai::CanCompleteTurn(played.S(), side), !engineBlocked) << "board " << seed << " turn " << turn;
+            if (engineBlocked || played.PlayTurn(ai::TLevel::Facile, seed + unsigned(turn), 1 + int(seed % 2)) !=
+                                     ai::TOutcome::Turn)
+                break;
+        }
+    }
+}
+
 } // namespace

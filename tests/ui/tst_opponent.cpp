@@ -55,6 +55,7 @@ private slots:
     void optionChangedMidTurn();
     void resizeDuringGlide();
     void blockedComputerLoses();
+    void blockedPersonLoses();
     void pelletUsesWithoutAnimations();
 };
 
@@ -157,7 +158,7 @@ void TestOpponent::wholeGameToAWin()
     QVERIFY2(f.Won(), "no side won in 150 turns");
     const std::string& text = f.Sink.Texts.back();
     QVERIFY(text == std::string("bleu") + GameTexts::Wins || text == std::string("vert") + GameTexts::Wins ||
-            text.rfind(TComputerPlayer::CannotPlay, 0) == 0);
+            text.rfind(TComputerPlayer::CannotPlay, 0) == 0 || text.rfind(TComputerPlayer::PersonCannotPlay, 0) == 0);
     // A new board is dealt at once, and nobody plays it until the person opens it.
     QCOMPARE(f.S().GameMode, int(ModeDealt));
     QVERIFY(f.S().PawnCoord == PawnStartCells);
@@ -322,6 +323,36 @@ void TestOpponent::blockedComputerLoses()
     QCOMPARE(f.Sink.Kinds[0], mtFlag);
     QCOMPARE(f.S().GameMode, int(ModeDealt));
     QVERIFY(!f.W().Controller->ComputerTurn());
+}
+
+void TestOpponent::blockedPersonLoses()
+{
+    // Blue, the person, has played its turn, and its corner is walled in: (1,1) has no door left to
+    // turn, and the doors from its start cells to the border are shut. The computer's turn cannot
+    // reach it, so once Green has played, Blue cannot complete a turn and has lost.
+    TOpponentFixture f(0);
+    f.ClickAt(f.PawnPoint(1));
+    QCOMPARE(f.S().GameMode, int(ModeBlue));
+    TGameState& s = f.W().Game.MutableState();
+    WriteCellDoors(s.Doors, {1, 1}, 0);
+    s.Doors[TPoint{2, 0}] &= std::uint8_t(~DoorLowerLeft);
+    s.Doors[TPoint{0, 1}] &= std::uint8_t(~DoorLowerRight);
+    s.Players[1].RemainingActions = 0;
+    s.CurPawn = 0;
+    s.ActionRegionList.clear();
+    f.Sink.Kinds.clear();
+    f.Sink.Texts.clear();
+    QVERIFY(ai::CanCompleteTurn(f.S(), 2));
+    f.W().cbOpponent->setCurrentIndex(1);
+    QVERIFY(f.WaitComputer());
+    QCOMPARE(f.Sink.Texts.size(), std::size_t(1));
+    QCOMPARE(f.Sink.Texts[0], std::string(TComputerPlayer::PersonCannotPlay) + "vert" + GameTexts::Wins);
+    QCOMPARE(f.Sink.Kinds[0], mtFlag);
+    // A new board, for the person to open.
+    QCOMPARE(f.S().GameMode, int(ModeDealt));
+    QVERIFY(f.S().PawnCoord == PawnStartCells);
+    QVERIFY(!f.W().Controller->ComputerTurn());
+    QCOMPARE(f.W().Computer->Side(), 0);
 }
 
 void TestOpponent::pelletUsesWithoutAnimations()
