@@ -30,6 +30,7 @@ struct TLevelBudget {
     long long PlanNodes = 0;   // after each reply, its own next turn (plain actions only)
     bool RacerReply = false;   // each of its best turns is also answered by a racer's reply
     bool AnswersFastest = false; // its fastest turn is answered too, when its best values leave it out
+    int RacesHomeWithin = 0;     // this near its goal (actions), it plays one of its fastest turns
 };
 
 TLevelBudget BudgetOf(TLevel level)
@@ -55,7 +56,7 @@ TLevelBudget BudgetOf(TLevel level)
         return {.PlainNodes = 20'000, .PelletNodes = 15'000, .ShutInRisk = 10 * PerAction, .Blocks = true,
                 .Hunts = true, .OwnAction = 4 * PerAction, .Noise = 25, .ProofNodes = 50'000, .Replies = 6,
                 .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000, .PlanNodes = 3'000, .RacerReply = true,
-                .AnswersFastest = true};
+                .AnswersFastest = true, .RacesHomeWithin = 20};
     }
     return {};
 }
@@ -282,15 +283,28 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
     if (budget.Replies > 0 && chosen->Score < static_cast<long long>(BlockScore) * 16) {
         // Moyen and fort look further: their best turns, each against the other side's best reply
         // (then, for fort, its own next turn, and the same line again with the other side racing).
-        long long bestValue = std::numeric_limits<long long>::min();
+        // Fort, once near its goal, keeps to its fastest turns: there the race is won by one action,
+        // and a line that gives one up to stand in the way of a side that does not block loses it.
+        // A line that finds a win or a block, for either side, still decides.
+        const auto own = [&](const TPosition& done) {
+            return done.Winner == side ? -1 : meter.RaceDistance(done, side, {});
+        };
+        const bool racingHome = collector.Fastest && own(*start) <= budget.RacesHomeWithin;
+        const int fastest = racingHome ? own(collector.Fastest->Done) : 0;
+        constexpr long long Decided = static_cast<long long>(BlockScore) * 16;
+        std::pair<int, long long> best{std::numeric_limits<int>::min(), std::numeric_limits<long long>::min()};
         for (const TScoredTurn& turn : collector.Best) {
             const TLineValue line = LineValue(turn.Done, budget, generator, meter, stop, result.Nodes);
             if (line.Stopped) {
                 result.Outcome = TOutcome::Cancelled;
                 return result;
             }
-            if (line.Value > bestValue) {
-                bestValue = line.Value;
+            const int rank = !racingHome             ? 0
+                             : line.Value >= Decided ? 2
+                             : own(turn.Done) <= fastest && line.Value > -Decided ? 1
+                                                                                 : 0;
+            if (std::pair{rank, line.Value} > best) {
+                best = {rank, line.Value};
                 chosen = &turn;
             }
         }

@@ -1,7 +1,11 @@
 // Hand-made positions: a win within reach is taken, a win of the other side next turn is blocked, a
-// side without a complete turn is told blocked, and the same position and seed give the same turn.
+// side without a complete turn is told blocked, and the same position and seed give the same turn;
+// and near its goal fort races.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Distance.h"
 #include "EngineGame.h"
 #include "TurnSearch.h"
 
@@ -137,6 +141,55 @@ TEST(NotToPlay, OnlyTheSideToActGetsATurn)
     for (const char* name : {"random", "greedy", "facile", "moyen", "fort"})
         EXPECT_EQ(ai::LevelName(*ai::LevelFromName(name)), name);
     EXPECT_FALSE(ai::LevelFromName("expert").has_value());
+}
+
+// The fewest actions `side` can still need after one complete turn from here, by any turn.
+int FastestAfterTurn(const TGameState& s, int side)
+{
+    class TFastest final : public ai::ITurnVisitor {
+    public:
+        explicit TFastest(int side) : Side(side) {}
+        void OnTurn(const ai::TPosition& done, const std::vector<ai::TPlay>&) override
+        {
+            Best = std::min(Best, done.Winner == Side ? -1 : Meter.RaceDistance(done, Side, {}));
+        }
+        int Side;
+        int Best = ai::Unreachable;
+        ai::TRaceMeter Meter;
+    } fastest(side);
+    ai::TSearchLimits limits;
+    limits.MaxNodes = 5'000'000;
+    ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, fastest);
+    return fastest.Best;
+}
+
+// Near its goal the race is won by one action: there fort plays a turn that brings it home as fast
+// as any turn could, rather than one that gives an action up to stand in the way. Boards played by
+// two racers; fort plays each turn where the side to act leads the race, is within 12 actions of its
+// goal and cannot finish in this turn.
+TEST(RacingHome, FortTakesAFastestTurnNearItsGoal)
+{
+    int checked = 0;
+    for (unsigned board = 1; board <= 16; ++board) {
+        TEngineGame game(board);
+        ai::TRaceMeter meter;
+        for (int turn = 0; turn < 60 && !game.Won(); ++turn) {
+            const int side = game.Side(1);
+            const ai::TPosition now = *ai::PositionToPlay(game.S(), side);
+            const int own = meter.RaceDistance(now, side, {});
+            if (own <= 12 && own > 4 && own < meter.RaceDistance(now, OtherSide(side), {})) {
+                const int fastest = FastestAfterTurn(game.S(), side);
+                ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, board), ai::TOutcome::Turn) << game.Failure;
+                const ai::TPosition after = *ai::PositionToPlay(game.S(), OtherSide(side));
+                EXPECT_EQ(after.Winner == side ? -1 : meter.RaceDistance(after, side, {}), fastest)
+                    << "board " << board << " turn " << turn;
+                ++checked;
+                continue;
+            }
+            ASSERT_EQ(game.PlayTurn(ai::TLevel::Greedy, board + unsigned(turn)), ai::TOutcome::Turn) << game.Failure;
+        }
+    }
+    EXPECT_GE(checked, 4);
 }
 
 } // namespace
