@@ -180,9 +180,10 @@ TEST(RacingHome, FortTakesAFastestTurnNearItsGoal)
             if (own <= 12 && own > 4 && own < meter.RaceDistance(now, OtherSide(side), {})) {
                 const int fastest = FastestAfterTurn(game.S(), side);
                 ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, board), ai::TOutcome::Turn) << game.Failure;
-                const ai::TPosition after = *ai::PositionToPlay(game.S(), OtherSide(side));
-                EXPECT_EQ(after.Winner == side ? -1 : meter.RaceDistance(after, side, {}), fastest)
-                    << "board " << board << " turn " << turn;
+                // A win deals a new board at once.
+                const int reached =
+                    game.Won() ? -1 : meter.RaceDistance(*ai::PositionToPlay(game.S(), OtherSide(side)), side, {});
+                EXPECT_EQ(reached, fastest) << "board " << board << " turn " << turn;
                 ++checked;
                 continue;
             }
