@@ -71,6 +71,12 @@ constexpr long long ReplyHardNodes = 20'000;
 constexpr int RacerOwnAction = 50 * PerAction;
 
 // The turns seen, each with its value; a seeded jitter below one action breaks ties.
+// How far a finished turn leaves its side from its goal: -1 for a win, else its race distance.
+int OwnRaceAfter(const TPosition& done, TRaceMeter& meter)
+{
+    return done.Winner == done.Side ? -1 : meter.RaceDistance(done, done.Side, {});
+}
+
 struct TScoredTurn {
     long long Score = 0;
     TPosition Done;
@@ -124,8 +130,7 @@ public:
 private:
     void KeepIfFastest(const TPosition& done, const std::vector<TPlay>& plays, int value)
     {
-        const int own = done.Winner == done.Side ? -1 : FMeter.RaceDistance(done, done.Side, {});
-        const std::pair rank{own, -value};
+        const std::pair rank{OwnRaceAfter(done, FMeter), -value};
         if (Fastest && rank >= FFastestRank)
             return;
         FFastestRank = rank;
@@ -286,11 +291,9 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
         // Fort, once near its goal, keeps to its fastest turns: there the race is won by one action,
         // and a line that gives one up to stand in the way of a side that does not block loses it.
         // A line that finds a win or a block, for either side, still decides.
-        const auto own = [&](const TPosition& done) {
-            return done.Winner == side ? -1 : meter.RaceDistance(done, side, {});
-        };
-        const bool racingHome = collector.Fastest && own(*start) <= budget.RacesHomeWithin;
-        const int fastest = racingHome ? own(collector.Fastest->Done) : 0;
+        const bool racingHome =
+            collector.Fastest && meter.RaceDistance(*start, side, {}) <= budget.RacesHomeWithin;
+        const int fastest = racingHome ? OwnRaceAfter(collector.Fastest->Done, meter) : 0;
         constexpr long long Decided = static_cast<long long>(BlockScore) * 16;
         std::pair<int, long long> best{std::numeric_limits<int>::min(), std::numeric_limits<long long>::min()};
         for (const TScoredTurn& turn : collector.Best) {
@@ -301,7 +304,7 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
             }
             const int rank = !racingHome             ? 0
                              : line.Value >= Decided ? 2
-                             : own(turn.Done) <= fastest && line.Value > -Decided ? 1
+                             : OwnRaceAfter(turn.Done, meter) <= fastest && line.Value > -Decided ? 1
                                                                                  : 0;
             if (std::pair{rank, line.Value} > best) {
                 best = {rank, line.Value};

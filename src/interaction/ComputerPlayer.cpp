@@ -213,15 +213,19 @@ void TComputerPlayer::Replan()
     StartSearch();
 }
 
-void TComputerPlayer::Surrender()
+void TComputerPlayer::DeclareBlocked(const char* cannotPlay, int winner)
 {
-    // No order of actions lets both of its pawns act: the computer loses, as a player without a
-    // legal turn does, and a new board is dealt as after a win.
-    const int winner = OtherSide(FSide);
+    // A side without a legal turn loses, and a new board is dealt as after a win.
     if (ShowMsg)
-        ShowMsg(std::string(CannotPlay) + GameTexts::SideWord[winner] + GameTexts::Wins, mtFlag);
+        ShowMsg(std::string(cannotPlay) + GameTexts::SideWord[winner] + GameTexts::Wins, mtFlag);
     FStage = TStage::Idle;
     FController.AbandonGame();
+}
+
+void TComputerPlayer::Surrender()
+{
+    // No order of actions lets both of its pawns act.
+    DeclareBlocked(CannotPlay, OtherSide(FSide));
     EndTurn();
 }
 
@@ -233,9 +237,7 @@ void TComputerPlayer::CheckPersonCanPlay()
     const int person = OtherSide(FSide);
     if (FSide == 0 || ai::SideToAct(s) != person || ai::CanCompleteTurn(s, person))
         return;
-    if (ShowMsg)
-        ShowMsg(std::string(PersonCannotPlay) + GameTexts::SideWord[FSide] + GameTexts::Wins, mtFlag);
-    FController.AbandonGame();
+    DeclareBlocked(PersonCannotPlay, FSide);
 }
 
 void TComputerPlayer::EndTurn()

@@ -75,6 +75,7 @@ private:
     void NextStep();
     void PlayStep();
     void Replan();
+    void DeclareBlocked(const char* cannotPlay, int winner);
     void Surrender();
     void CheckPersonCanPlay();
     void EndTurn();

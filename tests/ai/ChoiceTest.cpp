@@ -23,18 +23,30 @@ void Arrange(TEngineGame& game, std::initializer_list<std::pair<TPoint, int>> co
     game.Test.GiveHand(1);
 }
 
+// The fewest actions `side` can still need after one complete turn from here, by any turn.
+int FastestAfterTurn(const TGameState& s, int side)
+{
+    class TFastest final : public ai::ITurnVisitor {
+    public:
+        explicit TFastest(int side) : Side(side) {}
+        void OnTurn(const ai::TPosition& done, const std::vector<ai::TPlay>&) override
+        {
+            Best = std::min(Best, done.Winner == Side ? -1 : Meter.RaceDistance(done, Side, {}));
+        }
+        int Side;
+        int Best = ai::Unreachable;
+        ai::TRaceMeter Meter;
+    } fastest(side);
+    ai::TSearchLimits limits;
+    limits.MaxNodes = 5'000'000;
+    ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, fastest);
+    return fastest.Best;
+}
+
 // Whether the side to act can win in its coming turn, by any complete turn.
 bool CanWinNextTurn(const TGameState& s, int side)
 {
-    class TFindWin final : public ai::ITurnVisitor {
-    public:
-        void OnTurn(const ai::TPosition& done, const std::vector<ai::TPlay>&) override { Found |= done.Winner != 0; }
-        bool Found = false;
-    } finder;
-    ai::TSearchLimits limits;
-    limits.MaxNodes = 5'000'000;
-    ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, finder);
-    return finder.Found;
+    return FastestAfterTurn(s, side) == -1;
 }
 
 struct TWinCase {
@@ -141,26 +153,6 @@ TEST(NotToPlay, OnlyTheSideToActGetsATurn)
     for (const char* name : {"random", "greedy", "facile", "moyen", "fort"})
         EXPECT_EQ(ai::LevelName(*ai::LevelFromName(name)), name);
     EXPECT_FALSE(ai::LevelFromName("expert").has_value());
-}
-
-// The fewest actions `side` can still need after one complete turn from here, by any turn.
-int FastestAfterTurn(const TGameState& s, int side)
-{
-    class TFastest final : public ai::ITurnVisitor {
-    public:
-        explicit TFastest(int side) : Side(side) {}
-        void OnTurn(const ai::TPosition& done, const std::vector<ai::TPlay>&) override
-        {
-            Best = std::min(Best, done.Winner == Side ? -1 : Meter.RaceDistance(done, Side, {}));
-        }
-        int Side;
-        int Best = ai::Unreachable;
-        ai::TRaceMeter Meter;
-    } fastest(side);
-    ai::TSearchLimits limits;
-    limits.MaxNodes = 5'000'000;
-    ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, fastest);
-    return fastest.Best;
 }
 
 // Near its goal the race is won by one action: there fort plays a turn that brings it home as fast
