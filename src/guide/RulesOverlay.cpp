@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "AboutOverlay.h"
+#include "AboutBackground.h"
 #include "GameFonts.h"
 #include "RulesIllustration.h"
 #include "RulesPages.h"
@@ -48,7 +48,7 @@ QPushButton* AddButton(TScaledLayout& layout, QWidget* parent, const char* name,
 } // namespace
 
 TRulesOverlay::TRulesOverlay(QWidget* parent)
-    : TScaledLayout(parent, QSizeF(700, 480))
+    : TScaledLayout(parent, ClientReference)
 {
     setObjectName("slRules");
     setFocusPolicy(Qt::StrongFocus);
@@ -59,7 +59,7 @@ TRulesOverlay::TRulesOverlay(QWidget* parent)
     rBackRules = new TAboutBackground(this);
     rBackRules->setObjectName("rBackRules");
     rBackRules->setMouseTracking(true);
-    Place(rBackRules, QRectF(0, 0, 700, 480));
+    Place(rBackRules, QRectF(QPointF(0, 0), ClientReference));
 
     pnlRules = new QFrame(rBackRules);
     pnlRules->setObjectName("pnlRules");
