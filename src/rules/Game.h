@@ -36,6 +36,13 @@ public:
 
     // --- Commands ------------------------------------------------------------------------------
     void btnPlayClick();   // "Jouer": asks before abandoning a game under way
+    // Deals board number 1..999 999 999 (see DealNumber.h), asking first as "Jouer" does; any other
+    // number changes nothing.
+    void PlayNumberedDeal(int number);
+    // On: every deal, "Jouer" and the one after a win, deals a number drawn from the generator, so
+    // that the board can be dealt again from its number. Off (the default): the board is the
+    // generator's own next draws and has no number.
+    void SetNumberedDeals(bool on);
     // Deals a new board at once, dropping any action under way (an animation, a pellet use): the
     // game abandoned while the computer plays, once the person has answered the question.
     void AbandonGame();
@@ -56,7 +63,10 @@ public:
 
 private:
     // Dealing (btnPlayClick's body once allowed).
+    bool MayAbandon(); // no action under way, and a game under way abandoned after the question
     void DealBoard();
+    void DealNumbered(int number);
+    void DrawBoard(TGenerator& generator);
     // Candidates.
     void ComputeActions();
     // Turn flow.
@@ -80,4 +90,5 @@ private:
     TGenerator& FGenerator;
     IMessageSink& FMessages;
     TGameState FState;
+    bool FNumberedDeals = false;
 };
