@@ -143,6 +143,7 @@ void TTorvellaGame::DealBoard()
     }
     DrawBoard(FGenerator);
     FState.DealNumber = 0;
+    SetUpPieces();
 }
 
 void TTorvellaGame::DealNumbered(int number)
@@ -150,6 +151,14 @@ void TTorvellaGame::DealNumbered(int number)
     TGenerator generator = DealGenerator(number);
     DrawBoard(generator);
     FState.DealNumber = number;
+    SetUpPieces();
+}
+
+void TTorvellaGame::DealDoors(const TDoors& doors)
+{
+    FState.Doors = doors;
+    FState.DealNumber = 0;
+    SetUpPieces();
 }
 
 void TTorvellaGame::DrawBoard(TGenerator& generator)
@@ -158,6 +167,10 @@ void TTorvellaGame::DrawBoard(TGenerator& generator)
     DrawLowerEdges(FState.Doors, generator);
     DrawCentreLine(FState.Doors, generator);
     DrawStartCorners(FState.Doors, generator);
+}
+
+void TTorvellaGame::SetUpPieces()
+{
 
     FState.YPelletsCoord = YPelletStartCells;
     FState.PawnCoord = PawnStartCells;
@@ -172,4 +185,5 @@ void TTorvellaGame::DrawBoard(TGenerator& generator)
     FState.CurPawn = 0;
     ComputeActions();
     FState.GameMode = ModeDealt;
+    FHistory.Dealt(FState);
 }

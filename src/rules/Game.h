@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameState.h"
+#include "History.h"
 #include "MessageSink.h"
 #include "Random.h"
 
@@ -43,6 +44,8 @@ public:
     // that the board can be dealt again from its number. Off (the default): the board is the
     // generator's own next draws and has no number.
     void SetNumberedDeals(bool on);
+    // Deals the given board at once, without a number and without a question: a record's board.
+    void DealDoors(const TDoors& doors);
     // Deals a new board at once, dropping any action under way (an animation, a pellet use): the
     // game abandoned while the computer plays, once the person has answered the question.
     void AbandonGame();
@@ -58,6 +61,22 @@ public:
     bool EndRotationStep(bool leftButtonDown);     // write-back and continuation; true: start tRepeat
     bool tRepeatTimer(bool leftButtonDown);        // animations off, pellet held; true: keep repeating
 
+    // --- The history: the game as played since its deal, and whole turns taken back --------------
+    const TGameHistory& History() const { return FHistory; }
+    // A turn to take back, with no action or pellet use under way.
+    bool CanTakeBackTurn() const;
+    // Back to the state in which the last turn begun started: the end of the turn before it (its
+    // actions undoable one by one with « Annuler »), or the dealt board.
+    void TakeBackTurn();
+    // One press of « Annuler » by the person playing `side` against the computer: the person's own
+    // last action of the turn when there is one (the undo above); otherwise whole turns back to the
+    // end of the person's previous turn, or to the dealt board.
+    bool CanTakeBack(int side) const;
+    void TakeBack(int side);
+    // Puts a game read from a record on the board (see Record.h), dropping anything under way; the
+    // animation option stays as it is.
+    void Resume(const TGameState& state, const TGameHistory& history);
+
     // For tests and tools that set up a position directly.
     TGameState& MutableState() { return FState; }
 
@@ -67,6 +86,7 @@ private:
     void DealBoard();
     void DealNumbered(int number);
     void DrawBoard(TGenerator& generator);
+    void SetUpPieces(); // the pieces and controls of a freshly dealt board
     // Candidates.
     void ComputeActions();
     // Turn flow.
@@ -91,4 +111,6 @@ private:
     IMessageSink& FMessages;
     TGameState FState;
     bool FNumberedDeals = false;
+    TGameHistory FHistory;
+    int FUsedPowerPellet = 0; // the power pellet whose use is being recorded
 };
