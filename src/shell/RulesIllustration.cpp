@@ -298,7 +298,7 @@ TFrame FrameOf(const TRulesScene& scene, QSize size)
     // A board of cells of side s laid out in 27 s x 18 s, moved so that the focus cell is in the middle.
     const qreal s = std::max(1.0, std::min(bw / scene.Across, bh / (scene.Across * DownPerAcross)));
     frame.Geometry.Layout(static_cast<float>(27 * s), static_cast<float>(18 * s));
-    frame.Offset = frame.Board.center() - frame.Geometry.CellToPoint(scene.Focus);
+    frame.Offset = frame.Board.center() - frame.Geometry.CellToPoint(scene.Focus) - scene.Nudge * s;
     return frame;
 }
 

@@ -60,8 +60,9 @@ const std::array<TPageText, Count> Pages{{
      "– une case qui porte un pion ;\n"
      "– une case sans porte, ou aux six portes ouvertes ;\n"
      "– une case que l'autre camp a tournée à son dernier tour.\n\n"
-     "Votre camp peut retourner dans le même tour une case qu'il vient de tourner. Ici, les cases barrées ne "
-     "tournent pas. Les pastilles de pouvoir ont leurs propres règles."},
+     "Votre camp peut tourner de nouveau, dans le même tour, une case qu'il vient de tourner, et tout pion "
+     "peut passer par une case tournée. Ici, les cases barrées ne tournent pas. Les pastilles de pouvoir ont "
+     "leurs propres règles."},
     {"Déplacer un pion",
      "Déplacer le pion choisi est aussi une action : il passe par une porte ouverte dans une case voisine libre. "
      "Un mur l'arrête, et deux pions ne partagent jamais une case.\n\n"
@@ -88,9 +89,10 @@ const std::array<TPageText, Count> Pages{{
     {"Annuler",
      "« Annuler » annule les actions du tour en cours, une à une, de la dernière à la première, sans jamais "
      "toucher au tour de l'autre camp.\n\n"
-     "Chaque action annulée revient au compteur : la case retourne comme avant, le pion revient sur sa case. "
-     "Une pastille jaune ramassée retourne sur le plateau, une pastille jaune ou de pouvoir dépensée revient "
-     "dans la réserve.\n\n"
+     "Chaque action annulée revient au compteur : la case tournée tourne en sens inverse, le pion déplacé "
+     "revient sur sa case. Une pastille jaune ramassée retourne sur le plateau ; une pastille jaune dépensée "
+     "revient dans la réserve, avec l'action qu'elle donnait en moins ; une pastille de pouvoir dépensée "
+     "revient à sa place.\n\n"
      "Même à 0, vous pouvez annuler tant que l'autre camp n'a pas cliqué sur un de ses pions. L'ordinateur "
      "vous en laisse un court instant avant de prendre la main."},
     {"Les pastilles jaunes",
@@ -107,19 +109,19 @@ const std::array<TPageText, Count> Pages{{
      "sixièmes que vous voulez, dans un sens ou dans l'autre ; maintenez le bouton de la souris enfoncé pour "
      "continuer à tourner. Cliquez de nouveau sur la pastille pour finir.\n\n"
      "Le tout compte pour une seule action, d'après le tour net : un sixième vers la gauche défait un sixième "
-     "vers la droite. Tant qu'une pastille clignote, le pion ne se déplace pas, « Annuler » et « Jouer » "
-     "attendent."},
+     "vers la droite. Tant qu'une pastille clignote, aucun pion ne se déplace ni ne peut être choisi, et "
+     "« Annuler », « Jouer » et la réserve jaune ne font rien."},
     {"Orange ou rouge",
      "Une pastille orange tourne une case voisine qu'une action ordinaire pourrait tourner ; dès le premier "
      "sixième, seule cette case tourne. Elle est dépensée si le tour net fait deux sixièmes ou plus. Un seul "
-     "sixième compte comme une rotation ordinaire, et la pastille reste.\n\n"
+     "sixième net compte comme une rotation ordinaire, et la pastille reste.\n\n"
      "Une pastille rouge tourne la case du pion lui-même, pion compris, pourvu qu'elle ait une porte et ne "
      "soit pas au bord : même une case aux six portes ouvertes ou que l'autre camp vient de tourner. Elle est "
      "dépensée dès que le tour net n'est pas un nombre entier de tours.\n\n"
      "Un nombre entier de tours ne compte pas : aucune action, et la pastille reste."},
     {"Gagner",
      "Un camp gagne dès qu'un déplacement amène son second pion sur les cases de départ de l'autre camp, même "
-     "s'il lui reste des actions : « bleu gagne » ou « vert gagne ».\n\n"
+     "s'il lui reste des actions : « bleu gagne » ou « vert gagne ». Seul un déplacement fait gagner.\n\n"
      "Un nouveau plateau est alors tiré au sort, et le premier pion cliqué ouvre la nouvelle partie.\n\n"
      "Un pion de l'autre camp resté sur une de ces cases la bloque : tant qu'il y est, vous ne pouvez pas y "
      "entrer."},
@@ -128,7 +130,7 @@ const std::array<TPageText, Count> Pages{{
      "« Avec animations » (« Deux joueurs » pour jouer à deux). Cliquez sur « Jouer », puis sur un pion du camp "
      "que vous voulez : l'ordinateur joue l'autre, avec 4 actions à son premier tour.\n\n"
      "Quand votre compteur est à 0, il prend la main, montre chaque action sur sa case et la joue. Ensuite, "
-     "cliquez sur un de vos pions.\n\n"
+     "cliquez sur un de vos pions. Pendant son tour aussi, « Jouer » demande « Abandonner la partie ? ».\n\n"
      "Un camp qui ne peut plus finir un tour perd : « L'ordinateur ne peut plus jouer », ou « Vous ne pouvez "
      "plus jouer », suivi du camp gagnant. Un nouveau plateau est tiré au sort."},
 }};

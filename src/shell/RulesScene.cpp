@@ -165,15 +165,16 @@ TRulesScene BothPawns()
 TRulesScene WorkedTurn()
 {
     TRulesScene scene;
-    scene.Focus = {3, 6};
-    scene.Across = 7.5;
+    scene.Focus = {4, 6};
+    scene.Nudge = {-0.75, 0};
+    scene.Across = 8.5;
     OpenAll(scene.Doors, {{{3, 5}, {4, 5}}, {{4, 4}, {4, 3}}, {{4, 4}, {5, 4}}, {{3, 7}, {4, 7}}, {{4, 5}, {5, 5}},
                           {{2, 6}, {3, 6}}});
-    scene.Pawns = {{{3, 5}, 1, true}, {{3, 7}, 1, false}, {{6, 4}, 2, false}};
+    scene.Pawns = {{{3, 5}, 1, true}, {{3, 7}, 1, false}, {{7, 4}, 2, false}};
     scene.Pictures = {{{4, 4}, ImgTurnL, TScenePlace::TurnLeft},
                       {{4, 5}, ImgMove, TScenePlace::Move},
                       {{4, 7}, ImgMove, TScenePlace::Move}};
-    scene.Labels = {{{4, 4}, 1, {0.1, 0.15}}, {{4, 5}, 2, {0.6, -0.1}}, {{4, 7}, 3, {0.6, -0.1}}};
+    scene.Labels = {{{4, 4}, 1, {0.15, 0.2}}, {{4, 5}, 2, {0.65, -0.1}}, {{4, 7}, 3, {0.65, -0.1}}};
     scene.CounterSteps = {{1, 3}, {1, 2}, {1, 1}, {1, 0}, {2, 4}};
     return scene;
 }

@@ -63,6 +63,7 @@ struct TSceneCounter {
 struct TRulesScene {
     bool WholeBoard = false;
     TPoint Focus{4, 5};    // the cell in the middle of a close view
+    QPointF Nudge;         // the middle moved from the focus cell, in cell sides
     double Across = 9.0;   // how many cell sides a close view shows across
     TDoors Doors;
     std::vector<TScenePawn> Pawns;
