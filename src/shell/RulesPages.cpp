@@ -131,8 +131,8 @@ const std::array<TPageText, Count> Pages{{
      "que vous voulez : l'ordinateur joue l'autre, avec 4 actions à son premier tour.\n\n"
      "Quand votre compteur est à 0, il prend la main, montre chaque action sur sa case et la joue. Ensuite, "
      "cliquez sur un de vos pions. Pendant son tour aussi, « Jouer » demande « Abandonner la partie ? ».\n\n"
-     "Face à l'ordinateur, un camp qui ne peut plus finir un tour perd : « L'ordinateur ne peut plus jouer », ou « Vous ne pouvez "
-     "plus jouer », suivi du camp gagnant. Un nouveau plateau est tiré au sort."},
+     "Face à l'ordinateur, un camp qui ne peut plus finir un tour perd : « L'ordinateur ne peut plus "
+     "jouer », ou « Vous ne pouvez plus jouer », suivi du camp gagnant. Un nouveau plateau est tiré au sort."},
 }};
 
 const TPageText& Page(int page)
