@@ -250,7 +250,8 @@ void PaintCounterSteps(QPainter& painter, const TFrame& frame, const TRulesScene
             painter.setPen(QPen(QColor(90, 90, 110), std::max(1.0, band.height() * (handOver ? 0.06 : 0.05))));
             const qreal y = band.center().y(), left = x - step * 0.28, right = x + step * 0.28 - band.height() * 0.1;
             if (handOver) {
-                painter.drawLine(QPointF(x, band.top() + band.height() * 0.2), QPointF(x, band.bottom() - band.height() * 0.2));
+                const qreal inset = band.height() * 0.2;
+                painter.drawLine(QPointF(x, band.top() + inset), QPointF(x, band.bottom() - inset));
             } else {
                 painter.drawLine(QPointF(left, y), QPointF(right, y));
                 const qreal head = band.height() * 0.12;

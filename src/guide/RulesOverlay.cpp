@@ -18,7 +18,8 @@ constexpr QRectF PanelBounds(40, 28, 620, 424);
 constexpr QRectF TitleBounds(16, 8, 556, 30);
 constexpr QRectF CloseBounds(580, 10, 28, 24);
 constexpr QRectF PictureBounds(14, 46, 292, 318);
-constexpr QRectF TextBounds(318, 46, 288, 318);
+// The text column's last 40 units stay free: a page's try-it line and its restart button go there.
+constexpr QRectF TextBounds(318, 46, 288, 278);
 constexpr QRectF PreviousBounds(16, 380, 112, 30);
 constexpr QRectF PageBounds(255, 380, 110, 30);
 constexpr QRectF NextBounds(492, 380, 112, 30);

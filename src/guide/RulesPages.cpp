@@ -66,8 +66,8 @@ const std::array<TPageText, Count> Pages{{
     {"Déplacer un pion",
      "Déplacer le pion choisi est aussi une action : il passe par une porte ouverte dans une case voisine libre. "
      "Un mur l'arrête, et deux pions ne partagent jamais une case.\n\n"
-     "Pointez le bas d'une case où il peut aller : l'anneau jaune remplace le pointeur. Cliquez, et le pion y "
-     "va.\n\n"
+     "Pointez le bas ou le milieu d'une case où il peut aller : l'anneau jaune remplace le pointeur. Cliquez, "
+     "et le pion y va.\n\n"
      "Avec « Avec animations » coché, le pion glisse jusqu'à sa case et les cases tournent sous vos yeux ; "
      "sans, tout se fait d'un coup."},
     {"Les deux pions",
@@ -131,8 +131,8 @@ const std::array<TPageText, Count> Pages{{
      "que vous voulez : l'ordinateur joue l'autre, avec 4 actions à son premier tour.\n\n"
      "Quand votre compteur est à 0, il prend la main, montre chaque action sur sa case et la joue. Ensuite, "
      "cliquez sur un de vos pions. Pendant son tour aussi, « Jouer » demande « Abandonner la partie ? ».\n\n"
-     "Un camp qui ne peut plus finir un tour perd : « L'ordinateur ne peut plus jouer », ou « Vous ne pouvez "
-     "plus jouer », suivi du camp gagnant. Un nouveau plateau est tiré au sort."},
+     "Face à l'ordinateur, un camp qui ne peut plus finir un tour perd : « L'ordinateur ne peut plus "
+     "jouer », ou « Vous ne pouvez plus jouer », suivi du camp gagnant. Un nouveau plateau est tiré au sort."},
 }};
 
 const TPageText& Page(int page)

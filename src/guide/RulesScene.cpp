@@ -92,6 +92,7 @@ TRulesScene NewGame()
 TRulesScene Doors()
 {
     TRulesScene scene;
+    scene.Across = 5.0;
     OpenAll(scene.Doors, {{{4, 5}, {5, 5}}, {{4, 5}, {3, 6}}, {{5, 4}, {5, 5}}, {{3, 5}, {3, 4}}, {{4, 6}, {5, 6}},
                           {{5, 5}, {6, 5}}});
     scene.Pawns = {{{4, 5}, 1, true}};

@@ -42,7 +42,8 @@ const TCase Cases[] = {
      "Vous ne pouvez plus jouer~:\r\nvert gagne"},
     {"the question stays as written", "Abandonner la partie ?", "Abandonner la partie ?"},
     {"the question quoted: only the guillemets", "« Abandonner la partie ? »", "«~Abandonner la partie ?~»"},
-    {"a forced undo stays as written", "Ce pion n'a plus d'actions possibles.\r\nIl faut annuler au moins la dernière action",
+    {"a forced undo stays as written",
+     "Ce pion n'a plus d'actions possibles.\r\nIl faut annuler au moins la dernière action",
      "Ce pion n'a plus d'actions possibles.\r\nIl faut annuler au moins la dernière action"},
     {"leading spaces of a caption", "       Jouer", "       Jouer"},
     {"a colon without a space", "https://exemple.org", "https://exemple.org"},
@@ -69,7 +70,8 @@ TEST(FrenchSpacingTest, OwnTextsStayAsWritten)
 {
     for (const std::string_view own : GameTexts::AsWritten) {
         EXPECT_EQ(GameTexts::FrenchSpacing(own), own);
-        EXPECT_EQ(GameTexts::FrenchSpacing("« " + std::string(own) + " »"), Spaced("«~") + std::string(own) + Spaced("~»"));
+        const std::string quoted = "« " + std::string(own) + " »";
+        EXPECT_EQ(GameTexts::FrenchSpacing(quoted), Spaced("«~") + std::string(own) + Spaced("~»"));
     }
     // A text that only looks like one of them is spaced.
     EXPECT_FALSE(GameTexts::HasFrenchSpacing("Abandonner la partie en cours ?"));

@@ -63,7 +63,8 @@ std::vector<TMessage> Messages()
     const std::string greenWins = std::string(GameTexts::SideWord[2]) + GameTexts::Wins;
     return {
         {"the question, as written", GameTexts::AbandonQuestion, mtQuestion, QStringLiteral("Abandonner la partie ?")},
-        {"a pawn without actions, as written", GameTexts::NoActionSelectOther, mtWarning, Lines(GameTexts::NoActionSelectOther)},
+        {"a pawn without actions, as written", GameTexts::NoActionSelectOther, mtWarning,
+         Lines(GameTexts::NoActionSelectOther)},
         {"the forced undo, as written", GameTexts::NoActionMustUndo, mtWarning, Lines(GameTexts::NoActionMustUndo)},
         {"blue wins", blueWins, mtFlag, QStringLiteral("bleu gagne")},
         {"green wins", greenWins, mtFlag, QStringLiteral("vert gagne")},
@@ -150,7 +151,8 @@ private slots:
             if (!GameTexts::HasFrenchSpacing(text.toStdString()))
                 faults << QString::fromStdString(GameTexts::FrenchSpacing(text.toStdString()))
                               .replace(QString::fromUtf8("\u00A0"), QStringLiteral("~"));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("should read (~ a non-breaking space):\n") + faults.join('\n')));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("should read (~ a non-breaking space):\n") + faults.join('\n')));
     }
 };
 

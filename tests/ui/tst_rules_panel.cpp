@@ -504,8 +504,9 @@ private slots:
         // The counter's digit in the lower corner of each side, in the side's colour.
         auto counterPixels = [&](int corner) {
             const QRectF board = frame.Board;
-            const QRectF area = corner == 1 ? QRectF(board.left(), board.bottom() - 1.3 * s, 1.3 * s, 1.3 * s)
-                                            : QRectF(board.right() - 1.3 * s, board.bottom() - 1.3 * s, 1.3 * s, 1.3 * s);
+            const qreal side = 1.3 * s;
+            const qreal left = corner == 1 ? board.left() : board.right() - side;
+            const QRectF area(left, board.bottom() - side, side, side);
             const QColor colour = RulesScenes::SideColour(corner);
             int count = 0;
             for (int y = int(area.top()); y < int(area.bottom()); ++y)
@@ -538,8 +539,11 @@ private slots:
     {
         QTest::addColumn<QString>("quoted");
         QTest::addColumn<int>("page");
-        auto oneLine = [](const char* text) { return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")); };
-        QTest::newRow("a pawn without actions") << oneLine(GameTexts::NoActionSelectOther) << int(RulesPages::ChoosePawn);
+        auto oneLine = [](const char* text) {
+            return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        };
+        QTest::newRow("a pawn without actions")
+            << oneLine(GameTexts::NoActionSelectOther) << int(RulesPages::ChoosePawn);
         QTest::newRow("the forced undo") << oneLine(GameTexts::NoActionMustUndo) << int(RulesPages::BothPawns);
         QTest::newRow("the question") << oneLine(GameTexts::AbandonQuestion) << int(RulesPages::NewGame);
         QTest::newRow("blue wins") << QStringLiteral("bleu gagne") << int(RulesPages::Win);
@@ -576,7 +580,8 @@ private slots:
         for (int page = 1; page <= RulesPages::Count; ++page)
             if (RulesPages::Text(page).contains(word, Qt::CaseInsensitive))
                 found << RulesPages::Title(page);
-        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\"%1\" rather than \"%2\" on: %3").arg(word, instead, found.join(", "))));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\"%1\" rather than \"%2\" on: %3")
+                                                 .arg(word, instead, found.join(QStringLiteral(", ")))));
     }
 
     // Repainting draws no picture again; a page seen once at a size is kept until the size changes.
