@@ -2,8 +2,10 @@
 # Installs, from Debian's archive, the packages that a build needs and that are missing.
 #   install-dependencies.sh run    what building and starting the game needs
 #   install-dependencies.sh test   that, plus what every test, the fuzzer and the benchmarks need
-#   install-dependencies.sh package  what building and checking the Debian package needs
+#   install-dependencies.sh package  what building and checking the Debian package needs: the
+#                                    Build-Depends of debian/control, debhelper, lintian, autopkgtest
 set -euo pipefail
+root=$(realpath "$(dirname "$0")/..")
 
 profile=${1:-run}
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
@@ -13,7 +15,9 @@ if [ "$profile" = test ]; then
              clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 fi
 
+packaging=no
 if [ "$profile" = package ] || [ "$profile" = test ]; then
+  packaging=yes
   packages+=(dpkg-dev debhelper lintian autopkgtest appstream desktop-file-utils xz-utils)
 fi
 
@@ -22,10 +26,20 @@ for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The package's build needs what debian/control says, all of it (its tests' too, for package.sh --check).
+build_depends_missing() {
+  [ "$packaging" = yes ] && ! dpkg-checkbuilddeps "$root/debian/control" >/dev/null 2>&1
+}
+[ ${#missing[@]} -eq 0 ] && ! build_depends_missing && exit 0
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if build_depends_missing; then
+  echo "Installing the Build-Depends of debian/control"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends "$root"
+fi

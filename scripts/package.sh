@@ -24,18 +24,22 @@ tree=$out/torvella-$upstream
 rm -rf "$out"
 mkdir -p "$out"
 
-# The upstream tarball: every file of the working tree that git tracks or would track, debian/
-# aside, so that uncommitted work is packaged too. Sorted, owned by root and dated from the
+# The files of the working tree that git tracks or would track: uncommitted work is packaged too,
+# what a build leaves behind is not.
+files() { # pathspec...
+  git ls-files -z --cached --others --exclude-standard -- "$@" |
+    while IFS= read -r -d '' file; do [ -f "$file" ] && printf '%s\0' "$file"; done
+}
+# The upstream tarball is all of them but debian/; sorted, owned by root and dated from the
 # changelog, it is the same for the same files.
-git ls-files -z --cached --others --exclude-standard -- . ':!:debian' |
-  while IFS= read -r -d '' file; do [ -f "$file" ] && printf '%s\0' "$file"; done |
+files . ':!:debian' |
   tar --create --null --files-from=- --transform="flags=r;s|^|torvella-$upstream/|" \
       --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$epoch" --mode=go-w |
   xz -6 >"$out/torvella_$upstream.orig.tar.xz"
 
 # The source tree dpkg-buildpackage works in: the tarball unpacked, debian/ added.
 tar --extract --file="$out/torvella_$upstream.orig.tar.xz" --directory="$out"
-cp -a debian "$tree/"
+files debian | tar --create --null --files-from=- | tar --extract --directory="$tree"
 
 options=(-us -uc -j"$(nproc)")
 if [ "$check" = no ]; then
