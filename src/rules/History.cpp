@@ -17,8 +17,8 @@ std::uint8_t VisiblePellets(const TGameState& state)
 void TGameHistory::Dealt(const TGameState& dealt)
 {
     if (!FGame.Turns.empty()) {
-        if (FGame.End != TGameEnd::Won)
-            FGame.End = TGameEnd::Abandoned;
+        if (FGame.End != TPlayedEnd::Won)
+            FGame.End = TPlayedEnd::Abandoned;
         FLastGame = std::move(FGame);
     }
     FGame = TPlayedGame{};
@@ -71,7 +71,7 @@ void TGameHistory::ActionStarting(const TGameState& state)
 
 void TGameHistory::ActionDone(const TGameState& state, int powerPellet)
 {
-    if (FGame.Turns.empty() || FGame.End == TGameEnd::Won)
+    if (FGame.Turns.empty() || FGame.End == TPlayedEnd::Won)
         return;
     const TAction& action = state.PendingAction;
     TPlayed entry;
@@ -167,7 +167,7 @@ void TGameHistory::Won(int side)
 {
     if (FGame.Turns.empty())
         return;
-    FGame.End = TGameEnd::Won;
+    FGame.End = TPlayedEnd::Won;
     FGame.Winner = side;
 }
 

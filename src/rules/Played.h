@@ -34,14 +34,14 @@ struct TPlayedTurn {
     friend bool operator==(const TPlayedTurn&, const TPlayedTurn&) = default;
 };
 
-enum class TGameEnd : std::uint8_t { InProgress, Won, Abandoned };
+enum class TPlayedEnd : std::uint8_t { InProgress, Won, Abandoned };
 
 // A game from its deal: the board dealt, every turn, and how it ended.
 struct TPlayedGame {
     int DealNumber = 0; // 0: a board dealt without a number
     TDoors Doors;       // the board as dealt
     std::vector<TPlayedTurn> Turns;
-    TGameEnd End = TGameEnd::InProgress;
+    TPlayedEnd End = TPlayedEnd::InProgress;
     int Winner = 0; // the side that won, when End is Won
     friend bool operator==(const TPlayedGame&, const TPlayedGame&) = default;
 };

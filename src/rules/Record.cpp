@@ -34,9 +34,9 @@ bool Digits(std::string_view text, std::size_t at, std::size_t count, int low, i
 std::string EndText(const TPlayedGame& game)
 {
     switch (game.End) {
-    case TGameEnd::Won:
+    case TPlayedEnd::Won:
         return std::string(SideNames[game.Winner == 2 ? 2 : 1]) + " gagne";
-    case TGameEnd::Abandoned:
+    case TPlayedEnd::Abandoned:
         return "abandon";
     default:
         return "en cours";
@@ -201,7 +201,7 @@ bool TReader::ReadEnd(std::size_t number, std::string_view line)
     if (FReplay.Won() != won || (won && FReplay.Played().Winner != winner))
         return Fail(number, RecordTexts::EndNotGame);
     FResult.Record.Game = FReplay.Played();
-    FResult.Record.Game.End = won ? TGameEnd::Won : value == "abandon" ? TGameEnd::Abandoned : TGameEnd::InProgress;
+    FResult.Record.Game.End = won ? TPlayedEnd::Won : value == "abandon" ? TPlayedEnd::Abandoned : TPlayedEnd::InProgress;
     FResult.Record.Game.Winner = winner;
     FResult.State = FReplay.State();
     FResult.History = FReplay.Game().History();

@@ -50,7 +50,7 @@ TEST(RecordRoundTrip, RandomPlayReadsBackToTheSameGame)
             const std::size_t games = player.Game().History().LastGame().Turns.size();
             ASSERT_TRUE(player.Apply(command, arg)) << player.Failure;
             const TTorvellaGame& game = player.Game();
-            if (game.History().LastGame().Turns.size() != games && game.History().LastGame().End == TGameEnd::Abandoned) {
+            if (game.History().LastGame().Turns.size() != games && game.History().LastGame().End == TPlayedEnd::Abandoned) {
                 // the game just abandoned reads back as it was left
                 const TGameRecord record{"2025-03-02 14:05", {{"personne", "personne"}}, game.History().LastGame()};
                 const TRecordReading reading = ReadRecord(WriteRecord(record));
