@@ -2,36 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "CheckedPlayer.h"
-#include "Record.h"
+#include "RecordCheck.h"
 
 namespace {
 
 bool Quiet(const TGameState& s)
 {
     return !s.Animating && !s.Repeating && s.PelletInUse == 0;
-}
-
-// Writes the game on the board, reads it back into a fresh game and names every difference.
-std::vector<std::string> RoundTrip(const TTorvellaGame& live)
-{
-    const TGameRecord record{"2025-03-02 14:05", {{"personne", "ordinateur moyen"}}, live.History().Game()};
-    const std::string text = WriteRecord(record);
-    const TRecordReading reading = ReadRecord(text);
-    if (!reading.Error.empty())
-        return {reading.Error + "\n" + text};
-    TTestGame fresh(5);
-    fresh.Game.SetAnimations(live.State().AnimationsOn);
-    fresh.Game.Resume(reading.State, reading.History);
-    std::vector<std::string> diffs = StateDifferences(live.State(), fresh.S());
-    if (!(reading.Record.Game == live.History().Game()))
-        diffs.push_back("the entries read differ from the history's");
-    if (!(fresh.Game.History().Game() == live.History().Game()))
-        diffs.push_back("the resumed history differs");
-    if (WriteRecord(reading.Record) != text)
-        diffs.push_back("written again, the record reads differently");
-    if (!diffs.empty())
-        diffs.push_back(text);
-    return diffs;
 }
 
 // Random commands (pellets, undo, animations, yellow pellets, new deals); after each command that
@@ -60,7 +37,7 @@ TEST(RecordRoundTrip, RandomPlayReadsBackToTheSameGame)
             }
             if (!Quiet(game.State()))
                 continue;
-            const std::vector<std::string> diffs = RoundTrip(game);
+            const std::vector<std::string> diffs = RecordRoundTripDifferences(game);
             ASSERT_TRUE(diffs.empty()) << "round " << round << " after " << player.Log << "\n" << JoinLines(diffs);
             ++checked;
             const std::string text = WriteRecord({"2025-03-02 14:05", {{"personne", "personne"}}, game.History().Game()});
