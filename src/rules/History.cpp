@@ -17,8 +17,8 @@ std::uint8_t VisiblePellets(const TGameState& state)
 void TGameHistory::Dealt(const TGameState& dealt)
 {
     if (!FGame.Turns.empty()) {
-        if (FGame.End != TGameEnd::Won)
-            FGame.End = TGameEnd::Abandoned;
+        if (FGame.End != TPlayedEnd::Won)
+            FGame.End = TPlayedEnd::Abandoned;
         FLastGame = std::move(FGame);
     }
     FGame = TPlayedGame{};
@@ -36,37 +36,42 @@ void TGameHistory::HandOver(const TGameState& before, int side)
     FBefore.emplace_back();
 }
 
-void TGameHistory::AddSelection(int pawn, bool selected)
+void TGameHistory::AddSelection(int pawn, int from)
 {
     if (FGame.Turns.empty())
         return;
     std::vector<TPlayed>& played = FGame.Turns.back().Played;
     std::vector<TBefore>& before = FBefore.back();
-    // A selection made before another one leaves nothing the second does not set again.
+    // A selection made before another one leaves nothing the second does not set again; back to
+    // the pawn current before them, both leave nothing at all.
     if (!played.empty() && played.back().Kind == TPlayedKind::Select) {
-        played.back().Pawn = pawn;
-        before.back().Selected = before.back().Selected || selected;
+        if (before.back().SelectedFrom == pawn) {
+            played.pop_back();
+            before.pop_back();
+        } else {
+            played.back().Pawn = pawn;
+        }
         return;
     }
     TPlayed entry;
     entry.Pawn = pawn;
     played.push_back(entry);
-    before.push_back({0, 0, selected});
+    before.push_back({0, 0, false, from});
 }
 
-void TGameHistory::Selected(int pawn)
+void TGameHistory::Selected(const TGameState& state, int pawn)
 {
-    AddSelection(pawn, true);
+    AddSelection(pawn, state.CurPawn);
 }
 
 void TGameHistory::ActionStarting(const TGameState& state)
 {
-    FStarting = {state.CurPawn, VisiblePellets(state), false};
+    FStarting = {state.CurPawn, VisiblePellets(state), state.UndoEnabled, -1};
 }
 
 void TGameHistory::ActionDone(const TGameState& state, int powerPellet)
 {
-    if (FGame.Turns.empty() || FGame.End == TGameEnd::Won)
+    if (FGame.Turns.empty() || FGame.End == TPlayedEnd::Won)
         return;
     const TAction& action = state.PendingAction;
     TPlayed entry;
@@ -91,13 +96,30 @@ void TGameHistory::ActionDone(const TGameState& state, int powerPellet)
         }
         break;
     }
+    AddEntry(entry);
+}
+
+void TGameHistory::PelletCancelled(const TGameState& state, int powerPellet)
+{
+    // Only when it turned « Annuler » off: otherwise it left nothing to replay.
+    if (FGame.Turns.empty() || !FStarting.UndoEnabled)
+        return;
+    TPlayed entry;
+    entry.Kind = TPlayedKind::PowerPellet;
+    entry.Pawn = state.CurPawn;
+    entry.PowerPellet = powerPellet;
+    AddEntry(entry);
+}
+
+void TGameHistory::AddEntry(const TPlayed& entry)
+{
     std::vector<TPlayed>& played = FGame.Turns.back().Played;
     std::vector<TBefore>& before = FBefore.back();
     TBefore check = FStarting;
     // The pawn's selection is part of the action: replaying the action selects it again.
     if (entry.Pawn != 0 && !played.empty() && played.back().Kind == TPlayedKind::Select
         && played.back().Pawn == entry.Pawn) {
-        check.Selected = before.back().Selected;
+        check.SelectedFrom = before.back().SelectedFrom;
         played.pop_back();
         before.pop_back();
     }
@@ -111,18 +133,27 @@ void TGameHistory::Undone(const TGameState& state)
         return;
     std::vector<TPlayed>& played = FGame.Turns.back().Played;
     std::vector<TBefore>& before = FBefore.back();
-    // The undone action is the last entry but the selections after it.
+    auto cancelled = [](const TPlayed& p) { return p.Kind == TPlayedKind::PowerPellet && p.Steps == 0; };
+    auto gaveBack = [&](const TBefore& check) {
+        return check.CurPawn == state.CurPawn && check.Visible == VisiblePellets(state)
+               && check.UndoEnabled == state.UndoEnabled;
+    };
+    // The undone action is the last entry but the selections after it. The undo gave back the state
+    // before it, or, when pellet uses that turned nothing came just before it, the state before them.
     std::size_t last = played.size();
     while (last > 0 && played[last - 1].Kind == TPlayedKind::Select)
         --last;
-    if (last > 0 && played[last - 1].Kind != TPlayedKind::Undo) {
-        const TBefore check = before[last - 1];
-        if (check.CurPawn == state.CurPawn && check.Visible == VisiblePellets(state)) {
-            const int pawn = played[last - 1].Pawn;
-            played.resize(last - 1);
-            before.resize(last - 1);
-            if (check.Selected)
-                AddSelection(pawn, true);
+    if (last > 0 && played[last - 1].Kind != TPlayedKind::Undo && !cancelled(played[last - 1])) {
+        std::size_t first = last - 1;
+        while (!gaveBack(before[first]) && first > 0 && cancelled(played[first - 1]))
+            --first;
+        if (gaveBack(before[first])) {
+            const int pawn = played[first].Pawn;
+            const int from = before[first].SelectedFrom;
+            played.resize(first);
+            before.resize(first);
+            if (from >= 0)
+                AddSelection(pawn, from);
             return;
         }
     }
@@ -136,7 +167,7 @@ void TGameHistory::Won(int side)
 {
     if (FGame.Turns.empty())
         return;
-    FGame.End = TGameEnd::Won;
+    FGame.End = TPlayedEnd::Won;
     FGame.Winner = side;
 }
 

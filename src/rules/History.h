@@ -30,11 +30,14 @@ public:
     void Dealt(const TGameState& dealt);
     // A side takes the hand (the opening included): `before` is the state the turn starts from.
     void HandOver(const TGameState& before, int side);
-    void Selected(int pawn);
+    // Called before the pawn is made current, the state still showing the one before.
+    void Selected(const TGameState& state, int pawn);
     // An action is accepted and starts: what its undo must give back besides what it records.
     void ActionStarting(const TGameState& state);
     // The action is complete; the state's pending action is its record, the current pawn made it.
     void ActionDone(const TGameState& state, int powerPellet);
+    // A power pellet's use ended with whole turns only: no record, but « Annuler » is left off.
+    void PelletCancelled(const TGameState& state, int powerPellet);
     // An undo is complete, the state as it leaves it.
     void Undone(const TGameState& state);
     void Won(int side);
@@ -46,9 +49,13 @@ private:
     struct TBefore {
         int CurPawn = 0;
         std::uint8_t Visible = 0; // power pellets shown, bit i - 1 for pellet i
-        bool Selected = false;    // the action's pawn was selected just before it
+        bool UndoEnabled = false;
+        // A selection, or an action whose pawn was selected just before it: the current pawn before
+        // that selection; -1 for an action without one.
+        int SelectedFrom = -1;
     };
-    void AddSelection(int pawn, bool selected);
+    void AddSelection(int pawn, int from);
+    void AddEntry(const TPlayed& entry);
 
     TPlayedGame FGame;
     TPlayedGame FLastGame;

@@ -18,6 +18,7 @@ void TTorvellaGame::rPelletClick(int index)
     if (FState.CurPawn == 0 || SideOfPowerPellet(index) != FState.GameMode)
         return;
 
+    FHistory.ActionStarting(FState);
     FState.UndoEnabled = false;
     FState.PendingAction.Pellet = 0;
     FState.PelletInUse = index;
@@ -40,6 +41,7 @@ void TTorvellaGame::EndPelletUse(int index)
     const int n = std::abs(pending.Pellet) % 6;
     if (n == 0) {
         ComputeActions(); // whole turns cancel the use at no cost
+        FHistory.PelletCancelled(FState, index);
         return;
     }
     pending.Action = pending.Pellet > 0 ? ActionTurnRight : ActionTurnLeft;

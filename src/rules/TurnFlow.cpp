@@ -31,8 +31,8 @@ void TTorvellaGame::FormMouseDown()
             FState.YStripHand[FState.GameMode] = true;
             FState.YStripHand[OtherSide(FState.GameMode)] = false;
         }
+        FHistory.Selected(FState, pending.Pawn);
         SetCurPawn(pending.Pawn);
-        FHistory.Selected(pending.Pawn);
         ComputeActions();
         if (FState.ActionRegionList.empty())
             FMessages.ShowMsg(GameTexts::NoActionSelectOther, mtWarning);
@@ -43,7 +43,8 @@ void TTorvellaGame::FormMouseDown()
         const TCellActionRegion* candidate = FindCandidate(pending.CellCoord);
         if (candidate == nullptr || !candidate->TurnLeft)
             return;
-        FHistory.ActionStarting(FState);
+        if (!PelletMode()) // a power pellet's use started with its first click
+            FHistory.ActionStarting(FState);
         FState.UndoEnabled = false;
         FState.IsUndo = false;
         if (!PelletMode())
