@@ -7,6 +7,7 @@
 #include "Invariants.h"
 #include "Record.h"
 #include "RecordNotation.h"
+#include "RecordReplay.h"
 #include "RecordTexts.h"
 #include "TestGame.h"
 
@@ -111,6 +112,47 @@ TEST(Record, ResumedGamePlaysOnWithItsUndoAndHistory)
     resumed.Game.TakeBackTurn();
     resumed.Game.TakeBackTurn();
     EXPECT_EQ(resumed.S().GameMode, ModeDealt);
+    EXPECT_EQ(InvariantViolations(resumed.Game), std::vector<std::string>{});
+}
+
+// A read game is shown entry by entry: from the dealt board to the winning move, and play goes on from
+// any entry before it (« Reprendre ici ») with the history up to there.
+TEST(Record, PositionsOfAReadGameGoFromTheDealToTheEnd)
+{
+    const TRecordReading reading = ReadRecord(DocumentedRecords().at(0));
+    ASSERT_EQ(reading.Error, "");
+    const TPlayedGame& game = reading.Record.Game;
+    const std::size_t count = EntryCount(game);
+    EXPECT_GT(count, 29u * 3);
+    std::size_t turns = 0;
+    for (std::size_t k = 0; k <= count; ++k) {
+        const std::optional<TRecordPosition> at = RecordPosition(game, k);
+        ASSERT_TRUE(at.has_value()) << k;
+        if (k < count) {
+            EXPECT_GE(at->History.TurnCount(), turns) << k;
+            turns = at->History.TurnCount();
+        }
+        if (k == 0) {
+            EXPECT_EQ(at->State.GameMode, ModeDealt);
+        }
+        if (k == count) {
+            EXPECT_EQ(JoinLines(StateDifferences(reading.State, at->State)), "");
+        }
+    }
+    EXPECT_EQ(turns, 29u);
+    EXPECT_FALSE(RecordPosition(game, count + 1).has_value());
+
+    // Play on from the middle of turn 12: the game has the turns up to there, then the new action.
+    std::size_t entries = 0;
+    for (std::size_t t = 0; t < 11; ++t)
+        entries += game.Turns[t].Played.size();
+    const std::optional<TRecordPosition> middle = RecordPosition(game, entries + 1);
+    ASSERT_TRUE(middle.has_value());
+    TTestGame resumed(3);
+    resumed.Game.Resume(middle->State, middle->History);
+    ASSERT_EQ(resumed.Run("t"), "");
+    ASSERT_EQ(resumed.Game.History().TurnCount(), 12u);
+    EXPECT_EQ(resumed.Game.History().Game().Turns[11].Played.size(), 2u);
     EXPECT_EQ(InvariantViolations(resumed.Game), std::vector<std::string>{});
 }
 
