@@ -1,4 +1,5 @@
-// A new game: the question before abandoning one, and the board dealt by a fixed order of draws.
+// A new game: the question before abandoning one, and the board dealt by a fixed order of draws,
+// from the run's generator, from a deal number, or given whole by a record.
 #include <string>
 
 #include "DealNumber.h"
@@ -171,7 +172,6 @@ void TTorvellaGame::DrawBoard(TGenerator& generator)
 
 void TTorvellaGame::SetUpPieces()
 {
-
     FState.YPelletsCoord = YPelletStartCells;
     FState.PawnCoord = PawnStartCells;
     for (int side = 1; side <= 2; ++side) {

@@ -16,6 +16,7 @@ std::uint8_t VisiblePellets(const TGameState& state)
 
 void TGameHistory::Dealt(const TGameState& dealt)
 {
+    ++FRevision;
     if (!FGame.Turns.empty()) {
         if (FGame.End != TPlayedEnd::Won)
             FGame.End = TPlayedEnd::Abandoned;
@@ -30,6 +31,7 @@ void TGameHistory::Dealt(const TGameState& dealt)
 
 void TGameHistory::HandOver(const TGameState& before, int side)
 {
+    ++FRevision;
     FTurnStarts.push_back(before);
     FTurnStarts.back().PendingAction = TAction{};
     FGame.Turns.push_back({side, {}});
@@ -38,6 +40,7 @@ void TGameHistory::HandOver(const TGameState& before, int side)
 
 void TGameHistory::AddSelection(int pawn, int from)
 {
+    ++FRevision;
     if (FGame.Turns.empty())
         return;
     std::vector<TPlayed>& played = FGame.Turns.back().Played;
@@ -113,6 +116,7 @@ void TGameHistory::PelletCancelled(const TGameState& state, int powerPellet)
 
 void TGameHistory::AddEntry(const TPlayed& entry)
 {
+    ++FRevision;
     std::vector<TPlayed>& played = FGame.Turns.back().Played;
     std::vector<TBefore>& before = FBefore.back();
     TBefore check = FStarting;
@@ -129,6 +133,7 @@ void TGameHistory::AddEntry(const TPlayed& entry)
 
 void TGameHistory::Undone(const TGameState& state)
 {
+    ++FRevision;
     if (FGame.Turns.empty())
         return;
     std::vector<TPlayed>& played = FGame.Turns.back().Played;
@@ -165,6 +170,7 @@ void TGameHistory::Undone(const TGameState& state)
 
 void TGameHistory::Won(int side)
 {
+    ++FRevision;
     if (FGame.Turns.empty())
         return;
     FGame.End = TPlayedEnd::Won;
@@ -173,6 +179,7 @@ void TGameHistory::Won(int side)
 
 TGameState TGameHistory::TakeBackTurn()
 {
+    ++FRevision;
     TGameState start = std::move(FTurnStarts.back());
     FTurnStarts.pop_back();
     FGame.Turns.pop_back();

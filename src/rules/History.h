@@ -7,8 +7,9 @@
 // used, see Undo.cpp) the undo is kept as an entry, so that replaying the history always reaches
 // the very state of the game.
 //
-// Memory: one TGameState per turn begun (about 500 bytes with its lists) and a few bytes per action;
-// a game of 1000 turns holds well under 1 MB. A position set by hand (MutableState) is not followed.
+// Memory: one TGameState per turn begun (488 bytes and its short lists, under 1 KB) and 48 bytes per
+// entry: about 1 MB for a game of 1000 turns, linear in the game's length. A position set by hand
+// (MutableState) is not followed.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,8 @@ public:
     // The game before it, once won or abandoned by a new deal; no turns when there was none.
     const TPlayedGame& LastGame() const { return FLastGame; }
     std::size_t TurnCount() const { return FGame.Turns.size(); }
+    // Grows at every change: the window writes the game in progress when it has moved.
+    std::uint64_t Revision() const { return FRevision; }
 
     // --- Hooks of the rules ------------------------------------------------------------------------
     void Dealt(const TGameState& dealt);
@@ -62,4 +65,5 @@ private:
     std::vector<TGameState> FTurnStarts;      // one per turn of FGame
     std::vector<std::vector<TBefore>> FBefore; // one per entry of each turn of FGame
     TBefore FStarting;
+    std::uint64_t FRevision = 0;
 };

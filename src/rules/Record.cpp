@@ -302,9 +302,11 @@ std::string WriteRecord(const TGameRecord& record)
     for (std::size_t i = 0; i < game.Turns.size(); ++i) {
         const TPlayedTurn& turn = game.Turns[i];
         text += std::to_string(i + 1) + ". " + SideNames[turn.Side];
-        for (const TPlayed& entry : turn.Played)
-            text += " " + PlayedText(entry);
-        text += "\n";
+        for (const TPlayed& entry : turn.Played) {
+            text += ' ';
+            text += PlayedText(entry);
+        }
+        text += '\n';
     }
     text += "fin: " + EndText(game) + "\n";
     return text;

@@ -5,6 +5,32 @@
 #include "RecordNotation.h"
 #include "RecordTexts.h"
 
+std::size_t EntryCount(const TPlayedGame& game)
+{
+    std::size_t count = 0;
+    for (const TPlayedTurn& turn : game.Turns)
+        count += turn.Played.size();
+    return count;
+}
+
+std::optional<TRecordPosition> RecordPosition(const TPlayedGame& game, std::size_t entries)
+{
+    TReplayGame replay;
+    if (!replay.Deal(game.DealNumber, game.Doors).empty())
+        return std::nullopt;
+    for (const TPlayedTurn& turn : game.Turns)
+        for (const TPlayed& entry : turn.Played) {
+            if (entries == 0)
+                return TRecordPosition{replay.State(), replay.Game().History()};
+            --entries;
+            if (!replay.Play(entry, turn.Side).empty())
+                return std::nullopt;
+        }
+    if (entries > 0)
+        return std::nullopt;
+    return TRecordPosition{replay.State(), replay.Game().History()};
+}
+
 int TReplayGame::TSink::ShowMsg(const std::string&, TMsgType kind)
 {
     if (kind == mtFlag && Owner != nullptr)

@@ -6,6 +6,16 @@
 
 #include "Game.h"
 
+// The game of a record at one of its entries, counted over all turns from the deal (0: the dealt
+// board): to show it, or to play on from it with TTorvellaGame::Resume (« Reprendre ici »). Empty
+// when the entries do not replay, which cannot happen for a game ReadRecord gave.
+struct TRecordPosition {
+    TGameState State;     // after a winning entry, the board at the winning move, where play stops
+    TGameHistory History; // the game up to that entry
+};
+std::optional<TRecordPosition> RecordPosition(const TPlayedGame& game, std::size_t entries);
+std::size_t EntryCount(const TPlayedGame& game);
+
 class TReplayGame {
 public:
     TReplayGame();

@@ -3,26 +3,10 @@
 
 #include "DealNumber.h"
 #include "Invariants.h"
+#include "RecordNotation.h"
 #include "TestGame.h"
 
 namespace {
-
-// The door grid as hex, one row of ten bytes (y = 0..9) per group.
-std::string GridHex(const TDoors& doors)
-{
-    static const char* digits = "0123456789abcdef";
-    std::string text;
-    for (int y = 0; y < BoardDimension; ++y) {
-        if (y > 0)
-            text += ' ';
-        for (int x = 0; x < BoardDimension; ++x) {
-            const std::uint8_t b = doors[TPoint{x, y}];
-            text += digits[b >> 4];
-            text += digits[b & 15];
-        }
-    }
-    return text;
-}
 
 std::vector<int> Draws(unsigned seed, int n, int count)
 {
@@ -85,7 +69,7 @@ TEST_P(PinnedDeal, NumberDealsItsBoard)
     game.Game.PlayNumberedDeal(c.Number);
     EXPECT_EQ(game.S().GameMode, ModeDealt);
     EXPECT_EQ(game.S().DealNumber, c.Number);
-    EXPECT_EQ(GridHex(game.S().Doors), c.Grid);
+    EXPECT_EQ(DoorGridText(game.S().Doors), c.Grid);
     EXPECT_EQ(InvariantViolations(game.Game), std::vector<std::string>{});
 }
 

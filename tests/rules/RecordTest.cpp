@@ -7,6 +7,7 @@
 #include "Invariants.h"
 #include "Record.h"
 #include "RecordNotation.h"
+#include "RecordReplay.h"
 #include "RecordTexts.h"
 #include "TestGame.h"
 
@@ -96,7 +97,8 @@ TEST(Record, ResumedGamePlaysOnWithItsUndoAndHistory)
 {
     TTestGame played(9);
     ASSERT_EQ(played.Run("n s1 m1,1 t t s4 m8,8"), "");
-    const std::string text = WriteRecord({"2025-03-02 14:05", {{"personne", "personne"}}, played.Game.History().Game()});
+    const TGameRecord record{"2025-03-02 14:05", {{"personne", "personne"}}, played.Game.History().Game()};
+    const std::string text = WriteRecord(record);
     const TRecordReading reading = ReadRecord(text);
     ASSERT_EQ(reading.Error, "");
     TTestGame resumed(77);
@@ -114,10 +116,52 @@ TEST(Record, ResumedGamePlaysOnWithItsUndoAndHistory)
     EXPECT_EQ(InvariantViolations(resumed.Game), std::vector<std::string>{});
 }
 
+// A read game is shown entry by entry: from the dealt board to the winning move, and play goes on from
+// any entry before it (« Reprendre ici ») with the history up to there.
+TEST(Record, PositionsOfAReadGameGoFromTheDealToTheEnd)
+{
+    const TRecordReading reading = ReadRecord(DocumentedRecords().at(0));
+    ASSERT_EQ(reading.Error, "");
+    const TPlayedGame& game = reading.Record.Game;
+    const std::size_t count = EntryCount(game);
+    EXPECT_GT(count, 29u * 3);
+    std::size_t turns = 0;
+    for (std::size_t k = 0; k <= count; ++k) {
+        const std::optional<TRecordPosition> at = RecordPosition(game, k);
+        ASSERT_TRUE(at.has_value()) << k;
+        if (k < count) {
+            EXPECT_GE(at->History.TurnCount(), turns) << k;
+            turns = at->History.TurnCount();
+        }
+        if (k == 0) {
+            EXPECT_EQ(at->State.GameMode, ModeDealt);
+        }
+        if (k == count) {
+            EXPECT_EQ(JoinLines(StateDifferences(reading.State, at->State)), "");
+        }
+    }
+    EXPECT_EQ(turns, 29u);
+    EXPECT_FALSE(RecordPosition(game, count + 1).has_value());
+
+    // Play on from the middle of turn 12: the game has the turns up to there, then the new action.
+    std::size_t entries = 0;
+    for (std::size_t t = 0; t < 11; ++t)
+        entries += game.Turns[t].Played.size();
+    const std::optional<TRecordPosition> middle = RecordPosition(game, entries + 1);
+    ASSERT_TRUE(middle.has_value());
+    TTestGame resumed(3);
+    resumed.Game.Resume(middle->State, middle->History);
+    ASSERT_EQ(resumed.Run("t"), "");
+    ASSERT_EQ(resumed.Game.History().TurnCount(), 12u);
+    EXPECT_EQ(resumed.Game.History().Game().Turns[11].Played.size(), 2u);
+    EXPECT_EQ(InvariantViolations(resumed.Game), std::vector<std::string>{});
+}
+
 struct TBrokenCase {
     const char* What;
     std::function<void(std::vector<std::string>&)> Break; // changes the lines of a good record
-    const char* Message;
+    int Line;                                              // 0: a fault of the whole file
+    const char* Reason;
 };
 
 std::ostream& operator<<(std::ostream& out, const TBrokenCase& c) { return out << c.What; }
@@ -141,7 +185,8 @@ TEST_P(BrokenRecord, RefusedWithItsLineAndReason)
     ASSERT_EQ(game.Run("n s1 m1,1"), "");
     const TGameState before = game.S();
     const TRecordReading reading = ReadRecord(Text(lines));
-    EXPECT_EQ(reading.Error, c.Message);
+    const std::string line = c.Line > 0 ? ", ligne " + std::to_string(c.Line) : "";
+    EXPECT_EQ(reading.Error, "Partie illisible" + line + " : " + c.Reason);
     EXPECT_TRUE(reading.Record.Game.Turns.empty());
     EXPECT_TRUE(game.S() == before);
 }
@@ -163,68 +208,74 @@ const std::string Grid48213 = "00040404060202010200 00010500020402020004 0404040
                               "00020402040005040102 00010400020104010402 00010102000202020004 04030200040202000400 "
                               "04020100020202010501 00010100000000010000";
 
+// Deal 48213's grid with a door from (0,5) to its left, off the board.
+std::string GridOpenOffTheBoard()
+{
+    return Grid48213.substr(0, 5 * 21) + "01" + Grid48213.substr(5 * 21 + 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenRecord,
     testing::Values(
-        TBrokenCase{"not ours", Replace(1, "<html>"), "Partie illisible, ligne 1 : ce n'est pas une partie de Torvella"},
-        TBrokenCase{"empty", [](auto& l) { l.clear(); }, "Partie illisible, ligne 1 : ce n'est pas une partie de Torvella"},
-        TBrokenCase{"a later version", Replace(1, "torvella-partie 2"), "Partie illisible, ligne 1 : version inconnue"},
-        TBrokenCase{"a control character", Replace(9, "2. vert V2:i8\tV2:h8"), "Partie illisible, ligne 9 : caractère illisible"},
-        TBrokenCase{"an accented letter", Replace(5, "bleu: personné"), "Partie illisible, ligne 5 : caractère illisible"},
-        TBrokenCase{"the end line cut off", Remove(11), "Partie illisible, ligne 11 : fichier tronqué"},
+        TBrokenCase{"not ours", Replace(1, "<html>"), 1, "ce n'est pas une partie de Torvella"},
+        TBrokenCase{"empty", [](auto& l) { l.clear(); }, 1, "ce n'est pas une partie de Torvella"},
+        TBrokenCase{"a later version", Replace(1, "torvella-partie 2"), 1, "version inconnue"},
+        TBrokenCase{"a control character", Replace(9, "2. vert V2:i8\tV2:h8"), 9, "caractère illisible"},
+        TBrokenCase{"an accented letter", Replace(5, "bleu: personné"), 5, "caractère illisible"},
+        TBrokenCase{"the end line cut off", Remove(11), 11, "fichier tronqué"},
         TBrokenCase{"cut in the middle of a turn", [](auto& l) { l.resize(10); l[9] = "3. bleu B1:c2 B2:c"; },
-                    "Partie illisible, ligne 10 : action illisible"},
-        TBrokenCase{"cut after a whole turn line", [](auto& l) { l.resize(9); }, "Partie illisible, ligne 10 : fichier tronqué"},
+                    10, "action illisible"},
+        TBrokenCase{"cut after a whole turn line", [](auto& l) { l.resize(9); }, 10, "fichier tronqué"},
         TBrokenCase{"an action the rules refuse", Replace(10, "3. bleu B1:c2 B2:c1 B1:e5"),
-                    "Partie illisible, ligne 10 : action impossible"},
+                    10, "action impossible"},
         TBrokenCase{"a yellow pellet never picked up", Replace(10, "3. bleu B1:c2 J B2:c1 B1:d2d"),
-                    "Partie illisible, ligne 10 : action impossible"},
+                    10, "action impossible"},
         TBrokenCase{"a pick-up where no pellet lies", Replace(10, "3. bleu B1:c2* B2:c1 B1:d2d"),
-                    "Partie illisible, ligne 10 : action impossible"},
+                    10, "action impossible"},
         TBrokenCase{"a power pellet of the wrong kind's place", Replace(10, "3. bleu B1:R1:e5d2"),
-                    "Partie illisible, ligne 10 : action impossible"},
-        TBrokenCase{"an undo with nothing to undo", Replace(9, "2. vert V2 A"), "Partie illisible, ligne 9 : action impossible"},
-        TBrokenCase{"a turn on a cell off the board", Replace(10, "3. bleu B1:j9g"), "Partie illisible, ligne 10 : action illisible"},
-        TBrokenCase{"an entry in no notation", Replace(10, "3. bleu B1-c2"), "Partie illisible, ligne 10 : action illisible"},
-        TBrokenCase{"six sixths", Replace(10, "3. bleu B1:O1:b1d6"), "Partie illisible, ligne 10 : action illisible"},
-        TBrokenCase{"the other side's pawn", Replace(9, "2. vert V2:i8 B1:c2"), "Partie illisible, ligne 9 : pion de l'autre camp"},
-        TBrokenCase{"the same side twice", Replace(9, "2. bleu B1:c2"), "Partie illisible, ligne 9 : action impossible"},
+                    10, "action impossible"},
+        TBrokenCase{"an undo with nothing to undo", Replace(9, "2. vert V2 A"), 9, "action impossible"},
+        TBrokenCase{"a turn on a cell off the board", Replace(10, "3. bleu B1:j9g"), 10, "action illisible"},
+        TBrokenCase{"an entry in no notation", Replace(10, "3. bleu B1-c2"), 10, "action illisible"},
+        TBrokenCase{"six sixths", Replace(10, "3. bleu B1:O1:b1d6"), 10, "action illisible"},
+        TBrokenCase{"the other side's pawn", Replace(9, "2. vert V2:i8 B1:c2"), 9, "pion de l'autre camp"},
+        TBrokenCase{"the same side twice", Replace(9, "2. bleu B1:c2"), 9, "action impossible"},
         TBrokenCase{"a side still playing", [](auto& l) { l[7] = "1. bleu B1:b1 B1:c1"; l[8] = "2. bleu B2:b1"; },
-                    "Partie illisible, ligne 9 : ce n'est pas le tour de ce camp"},
+                    9, "ce n'est pas le tour de ce camp"},
         TBrokenCase{"a turn opened by a yellow pellet", Replace(9, "2. vert J V2:i8"),
-                    "Partie illisible, ligne 9 : le tour ne commence pas par un pion de son camp"},
-        TBrokenCase{"a turn number skipped", Replace(9, "3. vert V2:i8"), "Partie illisible, ligne 9 : numéro de tour inattendu"},
-        TBrokenCase{"an unknown side", Replace(9, "2. rouge V2:i8"), "Partie illisible, ligne 9 : camp illisible"},
-        TBrokenCase{"an empty turn", Replace(9, "2. vert"), "Partie illisible, ligne 9 : tour vide"},
+                    9, "le tour ne commence pas par un pion de son camp"},
+        TBrokenCase{"a turn number skipped", Replace(9, "3. vert V2:i8"), 9, "numéro de tour inattendu"},
+        TBrokenCase{"an unknown side", Replace(9, "2. rouge V2:i8"), 9, "camp illisible"},
+        TBrokenCase{"an empty turn", Replace(9, "2. vert"), 9, "tour vide"},
         TBrokenCase{"another deal's number", Replace(3, "donne: 48214"),
-                    "Partie illisible, ligne 4 : le plateau n'est pas celui de la donne"},
-        TBrokenCase{"deal number 0", Replace(3, "donne: 0"), "Partie illisible, ligne 3 : numéro de donne illisible"},
-        TBrokenCase{"a deal number too large", Replace(3, "donne: 1000000000"), "Partie illisible, ligne 3 : numéro de donne illisible"},
-        TBrokenCase{"a door off the board", Replace(4, "portes: 01" + Grid48213.substr(2)), "Partie illisible, ligne 4 : plateau illisible"},
-        TBrokenCase{"a grid cut short", Replace(4, "portes: " + Grid48213.substr(0, 150)), "Partie illisible, ligne 4 : plateau illisible"},
-        TBrokenCase{"a grid without its number, unplayable", [](auto& l) { l[2] = "donne: aucune"; l[3] = "portes: " + Grid48213.substr(0, 5 * 21) + "01" + Grid48213.substr(5 * 21 + 2); }, // (0,5) opens to its left
-                    "Partie illisible, ligne 4 : plateau illisible"},
-        TBrokenCase{"a date in words", Replace(2, "date: hier soir"), "Partie illisible, ligne 2 : date illisible"},
-        TBrokenCase{"month 13", Replace(2, "date: 2025-13-02 14:05"), "Partie illisible, ligne 2 : date illisible"},
-        TBrokenCase{"an unknown player", Replace(5, "bleu: robot"), "Partie illisible, ligne 5 : joueur illisible"},
-        TBrokenCase{"a level in capitals", Replace(6, "vert: ordinateur MOYEN"), "Partie illisible, ligne 6 : joueur illisible"},
-        TBrokenCase{"an opener in no colour", Replace(7, "ouverture: rouge"), "Partie illisible, ligne 7 : ouverture illisible"},
+                    4, "le plateau n'est pas celui de la donne"},
+        TBrokenCase{"deal number 0", Replace(3, "donne: 0"), 3, "numéro de donne illisible"},
+        TBrokenCase{"a deal number too large", Replace(3, "donne: 1000000000"), 3, "numéro de donne illisible"},
+        TBrokenCase{"a door off the board", Replace(4, "portes: 01" + Grid48213.substr(2)), 4, "plateau illisible"},
+        TBrokenCase{"a grid cut short", Replace(4, "portes: " + Grid48213.substr(0, 150)), 4, "plateau illisible"},
+        TBrokenCase{"a grid without its number, unplayable",
+                    [](auto& l) { l[2] = "donne: aucune"; l[3] = "portes: " + GridOpenOffTheBoard(); }, 4, "plateau illisible"},
+        TBrokenCase{"a date in words", Replace(2, "date: hier soir"), 2, "date illisible"},
+        TBrokenCase{"month 13", Replace(2, "date: 2025-13-02 14:05"), 2, "date illisible"},
+        TBrokenCase{"an unknown player", Replace(5, "bleu: robot"), 5, "joueur illisible"},
+        TBrokenCase{"a level in capitals", Replace(6, "vert: ordinateur MOYEN"), 6, "joueur illisible"},
+        TBrokenCase{"an opener in no colour", Replace(7, "ouverture: rouge"), 7, "ouverture illisible"},
         TBrokenCase{"the wrong opener", Replace(7, "ouverture: vert"),
-                    "Partie illisible, ligne 8 : l'ouverture n'est pas le camp du premier tour"},
-        TBrokenCase{"no opener", Remove(7), "Partie illisible, ligne 7 : en-tête manquant : ouverture"},
-        TBrokenCase{"no grid", Remove(4), "Partie illisible, ligne 7 : en-tête manquant : portes"},
-        TBrokenCase{"a header twice", Insert(3, "date: 2025-03-02 14:05"), "Partie illisible, ligne 3 : en-tête en double"},
-        TBrokenCase{"an unknown header", Insert(3, "couleur: rouge"), "Partie illisible, ligne 3 : en-tête inconnu"},
+                    8, "l'ouverture n'est pas le camp du premier tour"},
+        TBrokenCase{"no opener", Remove(7), 7, "en-tête manquant : ouverture"},
+        TBrokenCase{"no grid", Remove(4), 7, "en-tête manquant : portes"},
+        TBrokenCase{"a header twice", Insert(3, "date: 2025-03-02 14:05"), 3, "en-tête en double"},
+        TBrokenCase{"an unknown header", Insert(3, "couleur: rouge"), 3, "en-tête inconnu"},
         TBrokenCase{"a header after the turns", Insert(9, "date: 2025-03-02 14:05"),
-                    "Partie illisible, ligne 9 : en-tête après les tours"},
+                    9, "en-tête après les tours"},
         TBrokenCase{"a win that did not happen", Replace(11, "fin: bleu gagne"),
-                    "Partie illisible, ligne 11 : la fin ne correspond pas à la partie"},
-        TBrokenCase{"an end in no words", Replace(11, "fin: match nul"), "Partie illisible, ligne 11 : fin illisible"},
-        TBrokenCase{"a turn after the end", Insert(12, "4. vert V2:h7"), "Partie illisible, ligne 12 : texte après la fin"},
+                    11, "la fin ne correspond pas à la partie"},
+        TBrokenCase{"an end in no words", Replace(11, "fin: match nul"), 11, "fin illisible"},
+        TBrokenCase{"a turn after the end", Insert(12, "4. vert V2:h7"), 12, "texte après la fin"},
         TBrokenCase{"a line of 5000 bytes", Replace(10, "3. bleu B1:c2 B2:c1 B1:d2d" + std::string(5000, ' ')),
-                    "Partie illisible, ligne 10 : ligne trop longue"},
+                    10, "ligne trop longue"},
         TBrokenCase{"a file over 1 MiB", Insert(11, std::string(RecordLimits::MaxBytes, '\n')),
-                    "Partie illisible : fichier trop grand"}));
+                    0, "fichier trop grand"}));
 
 // The won game of the documentation: a turn after the win, or an end that hides it, is refused.
 TEST(Record, WonGameNeitherGoesOnNorHidesItsEnd)
@@ -233,7 +284,8 @@ TEST(Record, WonGameNeitherGoesOnNorHidesItsEnd)
     const std::size_t end = lines.size();
     std::vector<std::string> goesOn = lines;
     goesOn.insert(goesOn.end() - 1, "30. vert V2:i8");
-    EXPECT_EQ(ReadRecord(Text(goesOn)).Error, "Partie illisible, ligne " + std::to_string(end) + " : la partie est déjà gagnée");
+    EXPECT_EQ(ReadRecord(Text(goesOn)).Error,
+              "Partie illisible, ligne " + std::to_string(end) + " : la partie est déjà gagnée");
     lines.back() = "fin: en cours";
     EXPECT_EQ(ReadRecord(Text(lines)).Error,
               "Partie illisible, ligne " + std::to_string(end) + " : la fin ne correspond pas à la partie");
@@ -286,10 +338,12 @@ TEST(Record, LimitsAreReadUpToAndRefusedBeyond)
     // Both sides turn the cell next to their start cells, round and round, turn after turn.
     std::vector<std::string> many(lines.begin(), lines.begin() + 7);
     for (std::size_t n = 1; n <= RecordLimits::MaxTurns + 1; ++n)
-        many.push_back(std::to_string(n) + (n % 2 ? ". bleu B1:b1g B1:b1g B2:b1g"
-                                                  : n == 2 ? ". vert V2:i8g V2:i8g V2:i8g V1:i8g" : ". vert V2:i8g V2:i8g V1:i8g"));
+        many.push_back(std::to_string(n) + (n % 2    ? ". bleu B1:b1g B1:b1g B2:b1g"
+                                            : n == 2 ? ". vert V2:i8g V2:i8g V2:i8g V1:i8g"
+                                                     : ". vert V2:i8g V2:i8g V1:i8g"));
     many.push_back("fin: en cours");
-    EXPECT_EQ(ReadRecord(Text(many)).Error, "Partie illisible, ligne " + std::to_string(8 + RecordLimits::MaxTurns) + " : trop de tours");
+    EXPECT_EQ(ReadRecord(Text(many)).Error,
+              "Partie illisible, ligne " + std::to_string(8 + RecordLimits::MaxTurns) + " : trop de tours");
     many.erase(many.end() - 2);
     const TRecordReading read = ReadRecord(Text(many));
     ASSERT_EQ(read.Error, "");
