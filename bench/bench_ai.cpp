@@ -68,9 +68,12 @@ void BM_EvaluateTurn(benchmark::State& state)
     // A new door grid each time, as after a turn of a cell: the distance maps are worked out afresh.
     ai::TPosition p = PositionOf(MiddleGames()[0]);
     ai::TRaceMeter meter;
+    ai::TSeenTable proofs;
+    const ai::TWeights weights;
     for (auto _ : state) {
         p.Turned.Low ^= 1;
-        benchmark::DoNotOptimize(ai::EvaluateTurn(p, meter));
+        ai::TMeasure measure{.ProofTable = &proofs};
+        benchmark::DoNotOptimize(ai::EvaluateTurn(p, meter, measure, weights));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -85,12 +88,12 @@ public:
 void BM_EnumerateTurns(benchmark::State& state)
 {
     long long nodes = 0;
+    ai::TSeenTable seen;
     for (auto _ : state)
         for (const TGameState& s : MiddleGames()) {
             TCount count;
-            ai::TSearchLimits limits;
-            limits.MaxNodes = 10'000'000;
-            nodes += ai::EnumerateTurns(PositionOf(s), limits, count).Nodes;
+            const ai::TSearchLimits limits{.PlainNodes = 10'000'000, .PelletNodes = 10'000'000};
+            nodes += ai::EnumerateTurns(PositionOf(s), limits, count, seen).Nodes;
         }
     state.SetItemsProcessed(nodes);
 }

@@ -37,9 +37,9 @@ int FastestAfterTurn(const TGameState& s, int side)
         int Best = ai::Unreachable;
         ai::TRaceMeter Meter;
     } fastest(side);
-    ai::TSearchLimits limits;
-    limits.MaxNodes = 5'000'000;
-    ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, fastest);
+    const ai::TSearchLimits limits{.PlainNodes = 5'000'000, .PelletNodes = 5'000'000};
+    ai::TSeenTable seen;
+    ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, fastest, seen);
     return fastest.Best;
 }
 
@@ -183,6 +183,49 @@ TEST(RacingHome, FortTakesAFastestTurnNearItsGoal)
         }
     }
     EXPECT_GE(checked, 4);
+}
+
+// The baseline is the best simple racer: its turn, pellets included, leaves its race as short as
+// any complete turn could, counted as both pawns acting every turn (a pawn far behind the other makes
+// two actions a turn). Boards played by greedy against random, every turn of greedy's checked.
+TEST(Greedy, TakesAFastestTurnCountingBothPawns)
+{
+    int checked = 0;
+    for (unsigned board = 1; board <= 5; ++board) {
+        TEngineGame game(board);
+        ai::TRaceMeter meter;
+        for (int turn = 0; turn < 20 && !game.Won(); ++turn) {
+            const int side = game.Side(1);
+            if (side == 2) {
+                if (game.PlayTurn(ai::TLevel::Random, board * 100 + unsigned(turn)) != ai::TOutcome::Turn)
+                    break; // random shut in
+                continue;
+            }
+            const int fastest = FastestAfterTurn(game.S(), side);
+            const ai::TOutcome outcome = game.PlayTurn(ai::TLevel::Greedy, board + unsigned(turn));
+            if (outcome == ai::TOutcome::Blocked)
+                break;
+            ASSERT_EQ(outcome, ai::TOutcome::Turn) << game.Failure;
+            const int reached = game.Won() ? -1 : meter.RaceDistance(*ai::PositionToPlay(game.S(), 2), 1, {});
+            EXPECT_EQ(reached, fastest) << "board " << board << " turn " << turn;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 25);
+    // Every door open: pawn 1 two steps from its goal, pawn 2 five. Three actions bring the pawns'
+    // sum to 4 however they are shared, but only the far pawn's two actions leave a race of 5
+    // actions (the near pawn's two leave it alone 4 steps away, 6 actions at two a turn).
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        TEngineGame open(7);
+        TGameState& s = open.Test.Edit();
+        for (std::uint8_t& doors : s.Doors.Bytes)
+            doors = DoorLowerLeft | DoorDown | DoorLowerRight;
+        s.PawnCoord.Items = {{{9, 6}, {4, 8}, {2, 2}, {3, 1}}};
+        open.Test.GiveHand(1);
+        ASSERT_EQ(FastestAfterTurn(open.S(), 1), 5);
+        ASSERT_EQ(open.PlayTurn(ai::TLevel::Greedy, seed), ai::TOutcome::Turn) << open.Failure;
+        EXPECT_EQ(ai::TRaceMeter().RaceDistance(*ai::PositionToPlay(open.S(), 2), 1, {}), 5) << "seed " << seed;
+    }
 }
 
 } // namespace

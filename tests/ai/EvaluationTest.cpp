@@ -37,9 +37,10 @@ TEST(Evaluation, CellsJustTurnedDelayTheOtherSideByOneTurnAtMost)
         ai::TRaceMeter meter;
         // The cells barred for good would lengthen Green's way by more than a turn.
         ASSERT_GT(meter.RaceDistance(done, 2, done.Turned), meter.RaceDistance(done, 2, {}) + 3) << "seed " << seed;
-        ai::TEvaluationTerms terms{.ShutInRisk = 0, .Blocks = false, .Hunts = false, .ProofNodes = 0};
-        const int barred = ai::EvaluateTurn(done, meter, terms);
-        const int open = ai::EvaluateTurn(untouched, meter, terms);
+        ai::TMeasure measure{.Blocks = false, .Hunts = false};
+        const ai::TWeights weights{.ShutInRisk = 0};
+        const int barred = ai::EvaluateTurn(done, meter, measure, weights);
+        const int open = ai::EvaluateTurn(untouched, meter, measure, weights);
         EXPECT_GE(barred, open) << "seed " << seed;
         EXPECT_LE(barred - open, 3 * ai::PerAction) << "seed " << seed; // three actions, one turn's budget
     }
