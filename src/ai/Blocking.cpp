@@ -2,7 +2,6 @@
 #include "Blocking.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "TurnSearch.h"
 
@@ -12,13 +11,6 @@ namespace {
 
 constexpr int Dx[6] = {0, 1, 1, 0, -1, -1};
 constexpr int Dy[6] = {-1, -1, 0, 1, 1, 0};
-
-// Steps between two cells of the hexagonal grid.
-int HexDistance(TPoint a, TPoint b)
-{
-    const int dx = b.X - a.X, dy = b.Y - a.Y;
-    return (std::abs(dx) + std::abs(dy) + std::abs(dx + dy)) / 2;
-}
 
 bool Turnable(const TPosition& p, TPoint cell)
 {

@@ -43,8 +43,18 @@ int PowerPellets(const TPosition& p, int side)
     return std::popcount(mask);
 }
 
+// The player's lead in the race, counted in turns: the mover plays first, so it wins when both need
+// as many turns. From -3 (the mover two turns ahead) to +3, never 0.
+int TurnLead(const TTurnFeatures& f)
+{
+    const int mover = TurnsFor(f.MoverRace, f.MoverBudget), player = TurnsFor(f.PlayerRace, f.PlayerBudget);
+    if (std::min(mover, player) > RaceHorizon)
+        return 0;
+    return std::clamp(2 * (mover - player) - 1, -3, 3);
+}
+
 // The value to the side that just played, its own distance weighed `own`, the other's `other`.
-int PlayerValue(const TTurnFeatures& f, int own, int other, int shutInRisk)
+int PlayerValue(const TTurnFeatures& f, int own, int other, int shutInRisk, int turnLead)
 {
     if (f.Won)
         return WinScore;
@@ -56,6 +66,7 @@ int PlayerValue(const TTurnFeatures& f, int own, int other, int shutInRisk)
     score -= shutInRisk * f.PawnsAtRisk;
     score -= Camping * f.Camping + EarlyArrival * f.EarlyArrivals;
     score += ShutInChance * f.HuntChances - HuntStep * f.HuntSteps;
+    score += turnLead * TurnLead(f);
     if (f.MoverRace <= f.MoverBudget)
         score -= ThreatPenalty;
     else if (f.PlayerRace <= f.PlayerBudget)
@@ -113,10 +124,10 @@ TTurnFeatures MeasureTurn(const TPosition& done, TRaceMeter& meter, TMeasure& me
 int ValueFor(const TPosition& done, const TTurnFeatures& f, int viewer, const TWeights& w)
 {
     if (viewer == done.Side)
-        return PlayerValue(f, w.OwnAction, w.OtherAction, w.ShutInRisk);
+        return PlayerValue(f, w.OwnAction, w.OtherAction, w.ShutInRisk, w.TurnLead);
     // Seen by the side to play next: what the player gains it loses, its own distance (the mover's)
     // weighed by its own weight.
-    return -PlayerValue(f, w.OtherAction, w.OwnAction, w.ShutInRisk);
+    return -PlayerValue(f, w.OtherAction, w.OwnAction, w.ShutInRisk, w.TurnLead);
 }
 
 int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TMeasure& measure, const TWeights& weights)

@@ -13,6 +13,8 @@ constexpr int WinScore = 1'000'000;
 constexpr int BlockScore = WinScore - 1000;
 // Evaluation points per action of a distance, and the unit of most terms.
 constexpr int PerAction = 100;
+// How near its goal (in turns) a side must be for the race to be counted in turns.
+constexpr int RaceHorizon = 3;
 
 // What the evaluation reads of a finished turn: the side that just played ("mover" below is the side
 // to play next, "player" the side that just played).
@@ -53,6 +55,10 @@ struct TWeights {
     // Points for a pawn that could be shut in by the side to play next: as bad as a likely loss for a
     // side that meets blocks, for a shut-in pawn blocks its side.
     int ShutInRisk = 30 * PerAction;
+    // Points per turn of lead in the race once a side is within RaceHorizon turns of its goal. The
+    // side to play next wins a race in which both need as many turns, so the turn counts, not the
+    // actions, decide who gets home first: 0 leaves them out.
+    int TurnLead = 0;
 };
 
 // The value of the features to `viewer` (1 or 2), whichever side just played, with the viewer's

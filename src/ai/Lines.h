@@ -32,12 +32,11 @@ struct TLineValue {
 // win only a win in all; otherwise the open lines' values add up, a won line counting as a good one.
 TLineValue CombineLines(const TLineValue& first, const TLineValue& second);
 
-// The line of the finished turn `done` (played by the chooser) at `budget`'s level, under the
-// other side's reply chosen with `reply` weights.
-TLineValue LineAfterReply(const TPosition& done, const TLevelBudget& budget, const TWeights& reply, TSearchContext& context);
-
-// Every line the level looks at: its own weights for the reply and, for a level that fears a
-// racer, a racer's too.
+// The lines of the finished turn `done` (played by the chooser) at `budget`'s level: the other side's
+// best reply, guessed as played with the level's own weights and, for a level that fears a racer,
+// with a racer's; then, for a level that plans, the chooser's best next turn. The reply search walks
+// every plain reply within its budget, and the power pellet replies that act near the chooser's pawns
+// (all of them when the other side may be within reach of its goal).
 TLineValue LineValue(const TPosition& done, const TLevelBudget& budget, TSearchContext& context);
 
 } // namespace ai

@@ -26,7 +26,9 @@ constexpr const char* Usage =
     "  --sprt plays until the sequential test accepts H0 (A is ELO0 stronger than B) or H1 (ELO1\n"
     "  stronger), at the error rates ALPHA and BETA (default 0.05 each), or until N games.\n"
     "  A side that cannot complete a turn loses: its game is a win (by block) for the other player.\n"
-    "  \"blocked\" counts the games that ended so; wins include the wins by block.\n";
+    "  \"blocked\" counts the games that ended so; wins include the wins by block.\n"
+    "  Turn times are processor time on one core (a served player's as its server measures it, or the\n"
+    "  wall time of an older server that does not say).\n";
 
 struct TOptions {
     TMatchSetup Match;
@@ -154,7 +156,7 @@ int main(int argc, char** argv)
         const TPlayerTally& t = tally.Players[k];
         const TInterval ci = WilsonInterval(t.Wins, games);
         std::printf("%c %s\n  wins %4d (by block %4d)  losses %4d  unfinished %4d  blocked %4d  win rate %5.1f%% "
-                    "[%5.1f%%, %5.1f%%]  turn ms median %.2f max %.2f\n",
+                    "[%5.1f%%, %5.1f%%]  turn CPU ms median %.2f max %.2f\n",
                     'A' + k, names[k].c_str(), t.Wins, t.WinsByBlock, t.Losses, tally.Unfinished, t.Blocked,
                     games > 0 ? 100.0 * t.Wins / games : 0.0, 100 * ci.Low, 100 * ci.High, Median(t.TurnMs),
                     Maximum(t.TurnMs));

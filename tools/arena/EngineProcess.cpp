@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -40,7 +42,9 @@ std::string Answer(const std::string& request)
     const std::optional<TGameState> state = StateFromText(rest);
     if (!level || !state || (side != 1 && side != 2))
         return "refused";
+    const double started = ThreadCpuMs();
     const ai::TEngineTurn turn = ai::ChooseTurn(*state, side, *level, seed);
+    const double spent = ThreadCpuMs() - started;
     if (turn.Outcome != ai::TOutcome::Turn && turn.Outcome != ai::TOutcome::Blocked)
         return "refused";
     std::ostringstream out;
@@ -50,10 +54,18 @@ std::string Answer(const std::string& request)
         for (const ai::TPlay& p : turn.Plays)
             out << ' ' << int(p.Kind) << ' ' << int(p.Pawn) << ' ' << int(p.Cell) << ' ' << int(p.Steps);
     }
+    out << " cpu " << spent;
     return out.str();
 }
 
 } // namespace
+
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 int ServeEngine(std::FILE* in, std::FILE* out)
 {
@@ -103,8 +115,17 @@ TEngineProcess::~TEngineProcess()
         waitpid(FPid, nullptr, 0);
 }
 
-ai::TEngineTurn TEngineProcess::ChooseTurn(const TGameState& state, int side, ai::TLevel level, std::uint32_t seed)
+ai::TEngineTurn TEngineProcess::ChooseTurn(const TGameState& state, int side, ai::TLevel level, std::uint32_t seed,
+                                           double& cpuMs)
 {
+    const auto started = std::chrono::steady_clock::now();
+    const auto readTime = [&](std::istringstream& words) {
+        std::string label;
+        double ms = 0;
+        cpuMs = words >> label >> ms && label == "cpu"
+                    ? ms
+                    : std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    };
     ai::TEngineTurn turn;
     turn.Outcome = ai::TOutcome::NotToPlay;
     const std::optional<ai::TPosition> start = ai::PositionToPlay(state, side);
@@ -121,6 +142,7 @@ ai::TEngineTurn TEngineProcess::ChooseTurn(const TGameState& state, int side, ai
         return turn;
     turn.Nodes = nodes;
     if (verb == "blocked") {
+        readTime(words);
         turn.Outcome = ai::TOutcome::Blocked;
         return turn;
     }
@@ -135,6 +157,7 @@ ai::TEngineTurn TEngineProcess::ChooseTurn(const TGameState& state, int side, ai
             return turn;
         turn.Plays.push_back({ai::TPlayKind(kind), std::uint8_t(pawn), std::uint8_t(cell), std::uint8_t(steps)});
     }
+    readTime(words);
     // The steps come from this build's own reading of the position; the rules check every one.
     turn.Actions = ai::ActionsOfTurn(*start, turn.Plays);
     turn.Outcome = ai::TOutcome::Turn;

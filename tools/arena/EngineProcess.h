@@ -1,6 +1,8 @@
 // An engine in another process: the arena's way to play one build's level against another build's.
 // The other binary runs `torvella-arena --serve`; each turn is one line each way:
-//   turn LEVEL SIDE SEED STATE   ->   turn NODES COUNT (KIND PAWN CELL STEPS)...  |  blocked NODES  |  refused
+//   turn LEVEL SIDE SEED STATE   ->   turn NODES COUNT (KIND PAWN CELL STEPS)... cpu MS  |  blocked NODES cpu MS
+//                                     |  refused
+// (MS: the processor time the engine spent on the turn; older servers leave "cpu MS" out.)
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,10 @@
 #include <string>
 
 #include "Engine.h"
+
+// The processor time the calling thread has used, in milliseconds: a turn's cost on one core,
+// whatever else the machine runs.
+double ThreadCpuMs();
 
 // Answers the requests read from `in` on `out` until the end of `in`; returns the exit code.
 int ServeEngine(std::FILE* in, std::FILE* out);
@@ -21,7 +27,8 @@ public:
     TEngineProcess(const TEngineProcess&) = delete;
     TEngineProcess& operator=(const TEngineProcess&) = delete;
 
-    ai::TEngineTurn ChooseTurn(const TGameState& state, int side, ai::TLevel level, std::uint32_t seed);
+    // `cpuMs`: the server's processor time for the turn, or its wall time when it does not say.
+    ai::TEngineTurn ChooseTurn(const TGameState& state, int side, ai::TLevel level, std::uint32_t seed, double& cpuMs);
 
 private:
     int FPid = -1;

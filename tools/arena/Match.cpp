@@ -1,7 +1,6 @@
 // Plays one arena game through the rules core, as the window would, animations off.
 #include "Match.h"
 
-#include <chrono>
 #include <memory>
 
 #include "EngineProcess.h"
@@ -63,11 +62,16 @@ TGameResult PlayGame(const TGameSetup& setup)
         const TPlayerSpec& player = side == 1 ? setup.Blue : setup.Green;
         const TGameState copy = game.State();
         const std::uint32_t seed = setup.Seed * 7919u + static_cast<std::uint32_t>(result.Turns);
-        const auto started = std::chrono::steady_clock::now();
-        const ai::TEngineTurn turn = processes[side - 1] ? processes[side - 1]->ChooseTurn(copy, side, player.Level, seed)
-                                                         : ai::ChooseTurn(copy, side, player.Level, seed);
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
-        result.TurnMs[side - 1].push_back(spent.count());
+        double spent = 0;
+        ai::TEngineTurn turn;
+        if (processes[side - 1]) {
+            turn = processes[side - 1]->ChooseTurn(copy, side, player.Level, seed, spent);
+        } else {
+            const double started = ThreadCpuMs();
+            turn = ai::ChooseTurn(copy, side, player.Level, seed);
+            spent = ThreadCpuMs() - started;
+        }
+        result.TurnMs[side - 1].push_back(spent);
         if (turn.Outcome == ai::TOutcome::Blocked) {
             result.End = TGameEnd::Blocked;
             result.Winner = side;

@@ -33,7 +33,7 @@ struct TGameResult {
     TGameEnd End = TGameEnd::Unfinished;
     int Winner = 0;               // Won: the side; Blocked: the side that could not play
     int Turns = 0;
-    std::vector<double> TurnMs[2]; // per side, Blue then Green
+    std::vector<double> TurnMs[2]; // per side, Blue then Green: processor time per turn (one core)
     std::string Problem;          // Refused: the step the rules did not take
 };
 
