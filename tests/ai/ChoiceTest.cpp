@@ -1,6 +1,6 @@
-// Hand-made positions: a win within reach is taken, a win of the other side next turn is blocked, a
-// side without a complete turn is told blocked, and the same position and seed give the same turn;
-// and near its goal fort races.
+// Hand-made positions: a side without a complete turn is told blocked, and the same position and seed
+// give the same turn; near its goal fort races; greedy takes a fastest turn. (The positions every level
+// from moyen up must solve are in PositionsTest.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,63 +41,6 @@ int FastestAfterTurn(const TGameState& s, int side)
     ai::TSeenTable seen;
     ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, fastest, seen);
     return fastest.Best;
-}
-
-// Whether the side to act can win in its coming turn, by any complete turn.
-bool CanWinNextTurn(const TGameState& s, int side)
-{
-    return FastestAfterTurn(s, side) == -1;
-}
-
-struct TWinCase {
-    const char* Name;
-    int Code; // of (8,8), between pawn 1 on (8,7) and the goal cell (9,8); pawn 2 already on (8,9)
-};
-
-// Pawn 2 turns (8,8) so that it opens to (8,7) and (9,8), then pawn 1 walks in: a plain turn when one
-// sixth is enough, an orange pellet when it takes two.
-constexpr TWinCase WinCases[] = {{"one_turn", 20}, {"orange_pellet", 10}};
-
-class WinWithinReach : public ::testing::TestWithParam<std::tuple<TWinCase, ai::TLevel>> {};
-
-TEST_P(WinWithinReach, IsTaken)
-{
-    const auto [win, level] = GetParam();
-    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-        TEngineGame game(7);
-        Arrange(game, {{{8, 8}, win.Code}, {{5, 5}, 7}}, {{{8, 7}, {8, 9}, {4, 5}, {5, 4}}});
-        ASSERT_TRUE(CanWinNextTurn(game.S(), 1));
-        ASSERT_EQ(game.PlayTurn(level, seed), ai::TOutcome::Turn) << game.Failure;
-        EXPECT_TRUE(game.Won()) << win.Name << " seed " << seed;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Positions, WinWithinReach,
-                         ::testing::Combine(::testing::ValuesIn(WinCases),
-                                            ::testing::Values(ai::TLevel::Moyen, ai::TLevel::Fort)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) + "_" +
-                                    std::string(ai::LevelName(std::get<1>(info.param)));
-                         });
-
-// Green's pawn 3 on (1,2) walks through (1,1) onto (0,1) next turn, pawn 4 already on (1,0). Blue's
-// pawn 1 beside (1,1) can turn it, which Green then may not turn back. Moyen and fort both see it:
-// moyen from the other side's distance, fort also from its reply search.
-TEST(OtherSidesWin, OneTurnAwayIsBlockedByMoyenAndFort)
-{
-    for (const ai::TLevel level : {ai::TLevel::Moyen, ai::TLevel::Fort})
-        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-            const auto arrange = [](TEngineGame& game) {
-                Arrange(game, {{{1, 1}, 5}, {{5, 5}, 7}, {{2, 2}, 1}}, {{{2, 1}, {5, 6}, {1, 2}, {1, 0}}});
-            };
-            TEngineGame greenFirst(7), game(7);
-            arrange(greenFirst);
-            greenFirst.Test.GiveHand(2);
-            ASSERT_TRUE(CanWinNextTurn(greenFirst.S(), 2));
-            arrange(game);
-            ASSERT_EQ(game.PlayTurn(level, seed), ai::TOutcome::Turn) << game.Failure;
-            EXPECT_FALSE(CanWinNextTurn(game.S(), 2)) << ai::LevelName(level) << ", seed " << seed;
-        }
 }
 
 TEST(Blocked, ASideWhosePawnsCannotBothActIsToldSo)
