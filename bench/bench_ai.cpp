@@ -111,4 +111,22 @@ void BM_ChooseTurn(benchmark::State& state)
 }
 BENCHMARK(BM_ChooseTurn)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// The window's check that a side can complete its turn, where one pawn has no plain action: every
+// order of the other pawn's actions, pellets included, is walked to its end.
+void BM_CheckTurn(benchmark::State& state)
+{
+    TEngineGame game(7);
+    TGameState& s = game.Test.Edit();
+    for (std::uint8_t& doors : s.Doors.Bytes)
+        doors = DoorLowerLeft | DoorDown | DoorLowerRight;
+    s.Doors[TPoint{0, 1}] = 0;
+    s.Doors[TPoint{1, 0}] &= std::uint8_t(~DoorDown);
+    WriteCellDoors(s.Doors, {1, 1}, 0);
+    s.PawnCoord.Items = {{{5, 5}, {0, 1}, {2, 7}, {7, 2}}};
+    game.Test.GiveHand(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ai::CheckTurn(game.S(), 1));
+}
+BENCHMARK(BM_CheckTurn)->Unit(benchmark::kMicrosecond);
+
 } // namespace
