@@ -122,6 +122,8 @@ const TSprtCase SprtCases[] = {
     {"even", {30, 60, 120, 60, 30}, TSprtVerdict::AcceptH0},
     {"weaker", {30, 30, 40, 10, 10}, TSprtVerdict::AcceptH0},
     {"too_few", {0, 1, 2, 1, 0}, TSprtVerdict::Continue},
+    // Two pairs split one win each: no spread measured yet, and no verdict from it.
+    {"two_even_pairs", {0, 0, 2, 0, 0}, TSprtVerdict::Continue},
     {"no_pairs", {0, 0, 0, 0, 0}, TSprtVerdict::Continue},
 };
 

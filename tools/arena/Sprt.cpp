@@ -11,6 +11,10 @@ struct TMoments {
     double Pairs = 0, Mean = 0.5, Variance = 0; // of the pair's points per game, 0..1
 };
 
+// A few pairs may all have ended alike: their spread says nothing yet. One pair spread evenly over the
+// five outcomes is added to the spread (not to the mean), which the games soon outweigh.
+constexpr double PriorPairs = 1;
+
 TMoments MomentsOf(const TPentanomial& pairs)
 {
     TMoments m;
@@ -23,8 +27,8 @@ TMoments MomentsOf(const TPentanomial& pairs)
         sum += pairs[static_cast<std::size_t>(k)] * k / 4.0;
     m.Mean = sum / m.Pairs;
     for (int k = 0; k < 5; ++k)
-        m.Variance += pairs[static_cast<std::size_t>(k)] * std::pow(k / 4.0 - m.Mean, 2);
-    m.Variance /= m.Pairs;
+        m.Variance += (pairs[static_cast<std::size_t>(k)] + PriorPairs / 5) * std::pow(k / 4.0 - m.Mean, 2);
+    m.Variance /= m.Pairs + PriorPairs;
     return m;
 }
 
@@ -46,8 +50,7 @@ TSprtState SprtOf(const TPentanomial& pairs, const TSprtSetup& setup)
     const TMoments m = MomentsOf(pairs);
     if (m.Pairs < 2)
         return state;
-    // A match where every pair ended alike has no measured spread yet: a small floor keeps the ratio finite.
-    const double variance = std::max(m.Variance, 1e-3);
+    const double variance = m.Variance;
     const double s0 = ScoreOfElo(setup.Elo0), s1 = ScoreOfElo(setup.Elo1);
     state.Llr = m.Pairs * (s1 - s0) * (2 * m.Mean - s0 - s1) / (2 * variance);
     state.Verdict = state.Llr >= state.Upper   ? TSprtVerdict::AcceptH1
