@@ -14,7 +14,7 @@ if [ "$profile" = test ]; then
 fi
 
 if [ "$profile" = package ] || [ "$profile" = test ]; then
-  packages+=(dpkg-dev file lintian appstream desktop-file-utils)
+  packages+=(dpkg-dev debhelper lintian autopkgtest appstream desktop-file-utils xz-utils)
 fi
 
 missing=()

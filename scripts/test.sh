@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test in stages: the suite, the suite under ASan + UBSan, the rules fuzzer,
-# the Debian package (checked, installed, played and purged).
+# the Debian package (built with dpkg-buildpackage, lintian, autopkgtest on this machine, purged).
 #   test.sh            every stage
 #   test.sh STAGE...   only those stages: suite, package, sanitizers, tsan, fuzzer
 # (tsan: the window tests of the computer's search thread under ThreadSanitizer)
@@ -24,9 +24,10 @@ for name in "${stages[@]}"; do
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
   package)
-    stage "package (Release build, lintian, installed with apt-get, played under Xvfb, purged)"
+    # The build's own tests are skipped (nocheck): the suite stage runs them.
+    stage "package (dpkg-buildpackage, lintian --pedantic, autopkgtest with the null runner, purge)"
     bash scripts/package.sh
-    bash packaging/check-package.sh build/package/torvella_*_"$(dpkg --print-architecture)".deb
+    bash packaging/check-package.sh build/package/torvella_*_"$(dpkg --print-architecture)".changes
     ;;
   sanitizers)
     # The e2e scripts are left out here: they drive the program with fixed sleeps under Xvfb, which

@@ -1,6 +1,7 @@
 // A new game: the question before abandoning one, and the board dealt by a fixed order of draws.
 #include <string>
 
+#include "DealNumber.h"
 #include "Game.h"
 #include "GameTexts.h"
 
@@ -97,14 +98,29 @@ void DrawStartCorners(TDoors& doors, TGenerator& generator)
 
 } // namespace
 
-void TTorvellaGame::btnPlayClick()
+bool TTorvellaGame::MayAbandon()
 {
     if (PelletMode() || ActionInProgress())
-        return;
-    if ((FState.GameMode == ModeBlue || FState.GameMode == ModeGreen)
-        && FMessages.ShowMsg(GameTexts::AbandonQuestion, mtQuestion) != mrYes)
-        return;
-    DealBoard();
+        return false;
+    return (FState.GameMode != ModeBlue && FState.GameMode != ModeGreen)
+           || FMessages.ShowMsg(GameTexts::AbandonQuestion, mtQuestion) == mrYes;
+}
+
+void TTorvellaGame::btnPlayClick()
+{
+    if (MayAbandon())
+        DealBoard();
+}
+
+void TTorvellaGame::PlayNumberedDeal(int number)
+{
+    if (IsDealNumber(number) && MayAbandon())
+        DealNumbered(number);
+}
+
+void TTorvellaGame::SetNumberedDeals(bool on)
+{
+    FNumberedDeals = on;
 }
 
 void TTorvellaGame::AbandonGame()
@@ -121,10 +137,40 @@ void TTorvellaGame::AbandonGame()
 
 void TTorvellaGame::DealBoard()
 {
-    DrawHalves(FState.Doors, FGenerator);
-    DrawLowerEdges(FState.Doors, FGenerator);
-    DrawCentreLine(FState.Doors, FGenerator);
-    DrawStartCorners(FState.Doors, FGenerator);
+    if (FNumberedDeals) {
+        DealNumbered(RandomDealNumber(FGenerator));
+        return;
+    }
+    DrawBoard(FGenerator);
+    FState.DealNumber = 0;
+    SetUpPieces();
+}
+
+void TTorvellaGame::DealNumbered(int number)
+{
+    TGenerator generator = DealGenerator(number);
+    DrawBoard(generator);
+    FState.DealNumber = number;
+    SetUpPieces();
+}
+
+void TTorvellaGame::DealDoors(const TDoors& doors)
+{
+    FState.Doors = doors;
+    FState.DealNumber = 0;
+    SetUpPieces();
+}
+
+void TTorvellaGame::DrawBoard(TGenerator& generator)
+{
+    DrawHalves(FState.Doors, generator);
+    DrawLowerEdges(FState.Doors, generator);
+    DrawCentreLine(FState.Doors, generator);
+    DrawStartCorners(FState.Doors, generator);
+}
+
+void TTorvellaGame::SetUpPieces()
+{
 
     FState.YPelletsCoord = YPelletStartCells;
     FState.PawnCoord = PawnStartCells;
@@ -139,4 +185,5 @@ void TTorvellaGame::DealBoard()
     FState.CurPawn = 0;
     ComputeActions();
     FState.GameMode = ModeDealt;
+    FHistory.Dealt(FState);
 }

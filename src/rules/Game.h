@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameState.h"
+#include "History.h"
 #include "MessageSink.h"
 #include "Random.h"
 
@@ -36,6 +37,15 @@ public:
 
     // --- Commands ------------------------------------------------------------------------------
     void btnPlayClick();   // "Jouer": asks before abandoning a game under way
+    // Deals board number 1..999 999 999 (see DealNumber.h), asking first as "Jouer" does; any other
+    // number changes nothing.
+    void PlayNumberedDeal(int number);
+    // On: every deal, "Jouer" and the one after a win, deals a number drawn from the generator, so
+    // that the board can be dealt again from its number. Off (the default): the board is the
+    // generator's own next draws and has no number.
+    void SetNumberedDeals(bool on);
+    // Deals the given board at once, without a number and without a question: a record's board.
+    void DealDoors(const TDoors& doors);
     // Deals a new board at once, dropping any action under way (an animation, a pellet use): the
     // game abandoned while the computer plays, once the person has answered the question.
     void AbandonGame();
@@ -51,12 +61,32 @@ public:
     bool EndRotationStep(bool leftButtonDown);     // write-back and continuation; true: start tRepeat
     bool tRepeatTimer(bool leftButtonDown);        // animations off, pellet held; true: keep repeating
 
+    // --- The history: the game as played since its deal, and whole turns taken back --------------
+    const TGameHistory& History() const { return FHistory; }
+    // A turn to take back, with no action or pellet use under way.
+    bool CanTakeBackTurn() const;
+    // Back to the state in which the last turn begun started: the end of the turn before it (its
+    // actions undoable one by one with « Annuler »), or the dealt board.
+    void TakeBackTurn();
+    // One press of « Annuler » by the person playing `side` against the computer: the person's own
+    // last action of the turn when there is one (the undo above); otherwise whole turns back to the
+    // end of the person's previous turn, or to the dealt board.
+    bool CanTakeBack(int side) const;
+    void TakeBack(int side);
+    // Puts a game read from a record on the board (see Record.h), dropping anything under way; the
+    // animation option stays as it is.
+    void Resume(const TGameState& state, const TGameHistory& history);
+
     // For tests and tools that set up a position directly.
     TGameState& MutableState() { return FState; }
 
 private:
     // Dealing (btnPlayClick's body once allowed).
+    bool MayAbandon(); // no action under way, and a game under way abandoned after the question
     void DealBoard();
+    void DealNumbered(int number);
+    void DrawBoard(TGenerator& generator);
+    void SetUpPieces(); // the pieces and controls of a freshly dealt board
     // Candidates.
     void ComputeActions();
     // Turn flow.
@@ -80,4 +110,7 @@ private:
     TGenerator& FGenerator;
     IMessageSink& FMessages;
     TGameState FState;
+    bool FNumberedDeals = false;
+    TGameHistory FHistory;
+    int FUsedPowerPellet = 0; // the power pellet whose use is being recorded
 };

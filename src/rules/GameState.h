@@ -36,6 +36,7 @@ struct TAnimationRequest {
 
 struct TGameState {
     TDoors Doors;
+    int DealNumber = 0; // the number that dealt the board, 1..999 999 999; 0: dealt without a number
     int GameMode = ModeNoGame;
     TArray1<TPoint, PawnCount> PawnCoord = PawnStartCells;
     int CurPawn = 0;

@@ -47,6 +47,7 @@ void TTorvellaGame::EndPelletUse(int index)
     // One net step is an ordinary turn for an orange pellet, which then stays.
     if (kind == PelletRed || n > 1)
         FState.ORPellets[index].Visible = false;
+    FUsedPowerPellet = index;
     ContinueTurn();
 }
 
@@ -68,6 +69,7 @@ void TTorvellaGame::pbYPelletClick(int side)
     if (side < 1 || side > 2 || !FState.YStripHand[side] || FState.GameMode != side
         || FState.Players[side].NbYPellets < 1 || PelletMode() || ActionInProgress())
         return;
+    FHistory.ActionStarting(FState);
     AddYPellets(-1);
     FState.PendingAction.Action = ActionYPellet;
     RecordAction(+1);

@@ -74,6 +74,7 @@ void TTorvellaGame::FinishRotationStep(bool leftButtonDown)
         }
         RecordAction(-1);
         ComputeActions();
+        FHistory.Undone(FState);
         return;
     }
     if (PelletMode()) {

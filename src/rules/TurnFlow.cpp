@@ -16,6 +16,8 @@ void TTorvellaGame::FormMouseDown()
         const std::vector<int> offered = OfferedPawns();
         if (MustSwitchPawn() || std::find(offered.begin(), offered.end(), pending.Pawn) == offered.end())
             return;
+        if (FState.GameMode == ModeDealt || FState.Players[FState.GameMode].RemainingActions <= 0)
+            FHistory.HandOver(FState, SideOfPawn(pending.Pawn));
         if (FState.GameMode == ModeDealt) {
             // The side that owns the pawn opens; the other one waits with -1 for a first turn of 4.
             FState.GameMode = SideOfPawn(pending.Pawn) == 1 ? ModeGreen : ModeBlue;
@@ -30,6 +32,7 @@ void TTorvellaGame::FormMouseDown()
             FState.YStripHand[OtherSide(FState.GameMode)] = false;
         }
         SetCurPawn(pending.Pawn);
+        FHistory.Selected(pending.Pawn);
         ComputeActions();
         if (FState.ActionRegionList.empty())
             FMessages.ShowMsg(GameTexts::NoActionSelectOther, mtWarning);
@@ -40,6 +43,7 @@ void TTorvellaGame::FormMouseDown()
         const TCellActionRegion* candidate = FindCandidate(pending.CellCoord);
         if (candidate == nullptr || !candidate->TurnLeft)
             return;
+        FHistory.ActionStarting(FState);
         FState.UndoEnabled = false;
         FState.IsUndo = false;
         if (!PelletMode())
@@ -51,6 +55,7 @@ void TTorvellaGame::FormMouseDown()
         const TCellActionRegion* candidate = FindCandidate(pending.CellCoord);
         if (candidate == nullptr || !candidate->Move)
             return;
+        FHistory.ActionStarting(FState);
         FState.UndoEnabled = false;
         FState.IsUndo = false;
         FState.SavePawnCoord = FState.PawnCoord[FState.CurPawn];
@@ -71,6 +76,7 @@ void TTorvellaGame::EndOfMove()
     const int first = side == 1 ? 1 : 3;
     if (IsGoalCell(side, FState.PawnCoord[first]) && IsGoalCell(side, FState.PawnCoord[first + 1])) {
         RecordAction(+1); // the winning move counts before the message
+        FHistory.Won(side);
         FMessages.ShowMsg(std::string(GameTexts::SideWord[side]) + GameTexts::Wins, mtFlag);
         FState.GameMode = ModeNoGame;
         DealBoard();
@@ -120,9 +126,11 @@ void TTorvellaGame::RecordAction(int n)
     } else {
         // An action costs one; a yellow pellet use gives one. Removing a record reverses either.
         player.RemainingActions += FState.PendingAction.Action == ActionYPellet ? n : -n;
-        if (n > 0)
+        if (n > 0) {
+            FHistory.ActionDone(FState, FUsedPowerPellet);
+            FUsedPowerPellet = 0;
             player.Actions.push_back(FState.PendingAction);
-        else
+        } else
             player.Actions.pop_back();
         // Used up: nothing more on the board. This also holds when taking back a yellow pellet
         // use brings the count down to 0, so that no pawn keeps acting on a spent budget.

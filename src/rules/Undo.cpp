@@ -53,4 +53,5 @@ void TTorvellaGame::btnUndoClick()
         SwitchToOtherPawn();
     else
         ComputeActions();
+    FHistory.Undone(FState);
 }

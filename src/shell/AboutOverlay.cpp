@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "ArtworkBox.h"
 #include "GameFonts.h"
@@ -42,44 +41,17 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit Clicked();
 }
 
-TAboutBackground::TAboutBackground(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName("rBackAbout");
-}
-
-void TAboutBackground::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(Fill));
-}
-
-void TAboutBackground::mousePressEvent(QMouseEvent* event)
-{
-    FPressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void TAboutBackground::mouseReleaseEvent(QMouseEvent* event)
-{
-    // The release may come from a panel or a text above: map it into the background.
-    const bool click = FPressed && event->button() == Qt::LeftButton;
-    FPressed = false;
-    if (click)
-        emit Clicked();
-}
-
 TAboutOverlay::TAboutOverlay(QWidget* parent)
-    : TScaledLayout(parent, QSizeF(700, 480))
+    : TScaledLayout(parent, ClientReference)
     , OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
     setObjectName("slAbout");
     rBackAbout = new TAboutBackground(this);
-    Place(rBackAbout, QRectF(0, 0, 700, 480));
+    Place(rBackAbout, QRectF(QPointF(0, 0), ClientReference));
 
     Panel2 = new QFrame(rBackAbout);
     Panel2->setObjectName("Panel2");
-    Place(Panel2, QRectF((700 - 272) / 2.0, (480 - 200) / 2.0, 272, 200));
+    Place(Panel2, QRectF((ClientReference.width() - 272) / 2, (ClientReference.height() - 200) / 2, 272, 200));
     Panel1 = new QFrame(Panel2);
     Panel1->setObjectName("Panel1");
     Place(Panel1, QRectF(10, 8, 252, 124));

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "AboutBackground.h"
 #include "ScaledLayout.h"
 
 class QFrame;
@@ -20,24 +21,6 @@ signals:
     void Clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool FPressed = false;
-};
-
-// rBackAbout: the translucent grey background; every click that is not on the link ends here.
-class TAboutBackground : public QWidget {
-    Q_OBJECT
-public:
-    static constexpr QRgb Fill = 0x60E0E0E0;
-    explicit TAboutBackground(QWidget* parent);
-signals:
-    void Clicked();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -34,7 +34,7 @@ QPushButton* PictureButton(TScaledLayout& layout, const char* name, const QStrin
 void TTorvellaMain::CreateControls()
 {
     // Three layers, later ones on top: the controls, the board with its strips, the about overlay.
-    slResize = new TScaledLayout(FClient, QSizeF(700, 480));
+    slResize = new TScaledLayout(FClient, ClientReference);
     slResize->setObjectName("slResize");
     lNbActionsB = CounterLabel(*slResize, "lNbActionsB", 80, "#6495ED");
     lNbActionsG = CounterLabel(*slResize, "lNbActionsG", 608, "#3CB371");

@@ -8,12 +8,11 @@
 
 namespace {
 
-// Proportional places in the 700 x 480 board area.
+// Proportional places in the board area, in the client reference size.
 constexpr QRectF PowerStripB(24, 390, 128, 24);
 constexpr QRectF PowerStripG(548, 390, 128, 24);
 constexpr qreal YStripTop = 426;
 constexpr qreal YStripHeight = 24;
-constexpr QSizeF Reference(700, 480);
 
 } // namespace
 
@@ -38,7 +37,7 @@ void TTorvellaMain::PlaceClient(QSize outer)
     slAbout->setGeometry(area);
     slRules->setGeometry(area);
 
-    const qreal sx = client.width() / Reference.width(), sy = client.height() / Reference.height();
+    const qreal sx = client.width() / ClientReference.width(), sy = client.height() / ClientReference.height();
     pbPelletB->setGeometry(TScaledLayout::ScaledRect(PowerStripB, sx, sy));
     pbPelletG->setGeometry(TScaledLayout::ScaledRect(PowerStripG, sx, sy));
     // The yellow strips keep their vertical place; their width and left come from the board's layout.

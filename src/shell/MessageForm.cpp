@@ -72,7 +72,7 @@ TExtraImage TMessageForm::Picture(int index)
 
 int TMessageForm::ShowMsg(const std::string& text, TMsgType kind)
 {
-    return ShowMsg(DisplayText(text), kind);
+    return ShowMsg(QString::fromStdString(text), kind);
 }
 
 int TMessageForm::ShowMsg(const QString& text, TMsgType kind)
@@ -88,7 +88,7 @@ int TMessageForm::ShowMsg(const QString& text, TMsgType kind)
     const bool flag = picture == FlagPicture;
     Layout->SetReferenceFont(lMessage, GameFonts::Text(flag ? FlagFontSize : TextFontSize));
     lMessage->setAlignment((flag ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    lMessage->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lMessage->setText(DisplayText(text)); // every message, the computer's too, with French spacing
 
     CenterOnMain();
     setResult(0);

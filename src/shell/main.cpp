@@ -1,7 +1,8 @@
-// The program: the application, the main window, the message box, the event loop.
+// The program: its command line, the application, the main window, the message box, the event loop.
 #include <QApplication>
 #include <QIcon>
 
+#include "CommandLine.h"
 #include "ImageList.h"
 #include "MessageForm.h"
 #include "StartupProbe.h"
@@ -9,7 +10,11 @@
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) // before any display
+        return *status;
+    QApplication application(argc, argv); // takes Qt's own options off the line
+    if (const std::optional<int> status = RefuseLeftArguments(argc, argv))
+        return *status;
     QApplication::setApplicationName(QStringLiteral("Torvella"));
     QGuiApplication::setDesktopFileName(QStringLiteral("torvella"));
     QIcon icon;

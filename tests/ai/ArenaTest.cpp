@@ -12,19 +12,19 @@ namespace {
 
 struct TCountCase {
     const char* Name;
-    TGameEnd End;
+    TMatchEnd End;
     int Side;     // the winner, or for a block the side that could not play
     bool AIsBlue;
     int AWins, BWins, ABlocked, BBlocked, Unfinished, Blocked;
 };
 
 constexpr TCountCase CountCases[] = {
-    {"blue_wins_a_blue", TGameEnd::Won, 1, true, 1, 0, 0, 0, 0, 0},
-    {"blue_wins_a_green", TGameEnd::Won, 1, false, 0, 1, 0, 0, 0, 0},
-    {"green_blocked_a_blue", TGameEnd::Blocked, 2, true, 1, 0, 0, 1, 0, 1},
-    {"green_blocked_a_green", TGameEnd::Blocked, 2, false, 0, 1, 1, 0, 0, 1},
-    {"blue_blocked_a_blue", TGameEnd::Blocked, 1, true, 0, 1, 1, 0, 0, 1},
-    {"unfinished", TGameEnd::Unfinished, 0, true, 0, 0, 0, 0, 1, 0},
+    {"blue_wins_a_blue", TMatchEnd::Won, 1, true, 1, 0, 0, 0, 0, 0},
+    {"blue_wins_a_green", TMatchEnd::Won, 1, false, 0, 1, 0, 0, 0, 0},
+    {"green_blocked_a_blue", TMatchEnd::Blocked, 2, true, 1, 0, 0, 1, 0, 1},
+    {"green_blocked_a_green", TMatchEnd::Blocked, 2, false, 0, 1, 1, 0, 0, 1},
+    {"blue_blocked_a_blue", TMatchEnd::Blocked, 1, true, 0, 1, 1, 0, 0, 1},
+    {"unfinished", TMatchEnd::Unfinished, 0, true, 0, 0, 0, 0, 1, 0},
 };
 
 TEST(ArenaCount, EachEndGoesToTheRightPlayer)

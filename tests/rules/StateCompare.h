@@ -71,6 +71,8 @@ inline std::vector<std::string> StateDifferences(const TGameState& want, const T
         for (int x = 0; x < BoardDimension; ++x)
             if (want.Doors[{x, y}] != got.Doors[{x, y}])
                 note("doors of " + CellText({x, y}), int(want.Doors[{x, y}]), int(got.Doors[{x, y}]));
+    if (want.DealNumber != got.DealNumber)
+        note("DealNumber", want.DealNumber, got.DealNumber);
     if (want.GameMode != got.GameMode)
         note("GameMode", want.GameMode, got.GameMode);
     for (int p = 1; p <= PawnCount; ++p)

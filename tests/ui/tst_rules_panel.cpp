@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ComputerPlayer.h"
+#include "GameTexts.h"
 #include "ImageList.h"
 #include "RulesIllustration.h"
 #include "RulesPages.h"
@@ -13,6 +15,12 @@
 namespace {
 
 constexpr TPoint StartCell{1, 0}, NextCell{1, 1};
+
+// "3 / 15" as the page indicator shows it, with non-breaking spaces.
+QString PageIndicator(int page)
+{
+    return QString::fromUtf8("%1\u00A0/\u00A0%2").arg(page).arg(RulesPages::Count);
+}
 
 // A click where the platform would deliver it: on the widget under the pointer.
 void ClickAt(TTorvellaMain& window, QPoint point)
@@ -45,6 +53,135 @@ bool IsGreen(QColor c)
 bool IsYellow(QColor c)
 {
     return c.red() > 200 && c.green() > 160 && c.blue() < 90;
+}
+
+// A game holding a scene's doors and pawns, no yellow pellet on the board, with a side to play that
+// has 3 actions and has not chosen a pawn yet.
+struct TSceneGame {
+    explicit TSceneGame(const TRulesScene& scene)
+        : Game(Generator, Sink)
+    {
+        Game.btnPlayClick();
+        Game.SetAnimations(false);
+        TGameState& s = Game.MutableState();
+        s.Doors = scene.Doors;
+        for (int i = 1; i <= YPelletCount; ++i)
+            s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X;
+        // A side's pawns take the scene's pawns of that side in order; a pawn the scene leaves out
+        // waits on a far cell.
+        const TPoint parked[] = {{9, 0}, {0, 9}, {9, 1}, {1, 9}};
+        int next[3] = {0, 1, 3};
+        for (const TScenePawn& pawn : scene.Pawns)
+            s.PawnCoord[next[pawn.Side]++] = pawn.Cell;
+        for (int side = 1; side <= 2; ++side)
+            for (int pawn = next[side]; pawn <= (side == 1 ? 2 : 4); ++pawn)
+                s.PawnCoord[pawn] = parked[pawn - 1];
+    }
+    int PawnOn(TPoint cell) const
+    {
+        for (int pawn = 1; pawn <= PawnCount; ++pawn)
+            if (Game.State().PawnCoord[pawn] == cell)
+                return pawn;
+        return 0;
+    }
+    // Chooses the pawn on cell as a player would, its side having the hand.
+    void Choose(TPoint cell)
+    {
+        const int pawn = PawnOn(cell);
+        TGameState& s = Game.MutableState();
+        s.GameMode = SideOfPawn(pawn);
+        s.Players[s.GameMode].RemainingActions = 3;
+        Game.PointPawn(pawn);
+        Game.FormMouseDown();
+    }
+    const TCellActionRegion* Candidate(TPoint cell) const
+    {
+        for (const TCellActionRegion& candidate : Game.State().ActionRegionList)
+            if (candidate.CellCoord == cell)
+                return &candidate;
+        return nullptr;
+    }
+
+    TGenerator Generator{1};
+    TRecordingSink Sink;
+    TTorvellaGame Game;
+};
+
+// What the rules let some pawn of the scene do on cell: turn it, move into it.
+struct TOffered {
+    bool Turn = false, Move = false;
+};
+TOffered OfferedOn(const TRulesScene& scene, TPoint cell)
+{
+    TOffered offered;
+    for (const TScenePawn& pawn : scene.Pawns) {
+        TSceneGame game(scene);
+        game.Choose(pawn.Cell);
+        if (const TCellActionRegion* candidate = game.Candidate(cell)) {
+            offered.Turn |= candidate->TurnLeft;
+            offered.Move |= candidate->Move;
+        }
+    }
+    return offered;
+}
+
+// What is false in a page's picture against the rules (nothing: an empty list).
+QStringList FalseInPicture(const TRulesScene& scene)
+{
+    QStringList faults;
+    auto cell = [](TPoint c) { return QStringLiteral("(%1,%2)").arg(c.X).arg(c.Y); };
+    for (std::size_t i = 0; i < scene.Pawns.size(); ++i) {
+        if (!IsBoardCell(scene.Pawns[i].Cell))
+            faults << "a pawn off the board at " + cell(scene.Pawns[i].Cell);
+        for (std::size_t j = 0; j < i; ++j)
+            if (scene.Pawns[i].Cell == scene.Pawns[j].Cell)
+                faults << "two pawns on " + cell(scene.Pawns[i].Cell);
+        if (scene.Counter.Side != 0 && scene.Pawns[i].Current && scene.Pawns[i].Side != scene.Counter.Side)
+            faults << "a bright pawn of the side without the hand on " + cell(scene.Pawns[i].Cell);
+    }
+    for (const TScenePicture& picture : scene.Pictures) {
+        const bool turn = picture.Place == TScenePlace::TurnLeft || picture.Place == TScenePlace::TurnRight;
+        const bool move = picture.Place == TScenePlace::Move;
+        const TOffered offered = OfferedOn(scene, picture.Cell);
+        if ((turn && !offered.Turn) || (move && !offered.Move))
+            faults << QStringLiteral("a picture of an action no pawn may do on ") + cell(picture.Cell);
+    }
+    for (const TPoint zone : scene.Zones) {
+        const TOffered offered = OfferedOn(scene, zone);
+        if (!offered.Turn || !offered.Move)
+            faults << "three zones on " + cell(zone) + ", which does not offer every action";
+    }
+    for (const TSceneMark& mark : scene.Marks) {
+        TSceneGame game(scene);
+        const bool onPawn = game.PawnOn(mark.Cell) != 0;
+        if (mark.Kind == TSceneMarkKind::EdgeRing) {
+            // A door is ringed in green, a wall in red, beside the pawn's cell.
+            game.Choose(mark.Cell);
+            const TCellActionRegion* candidate = game.Candidate(mark.Towards);
+            if ((candidate != nullptr && candidate->Move) != (mark.Colour == RulesScenes::Allowed))
+                faults << "the edge from " + cell(mark.Cell) + " to " + cell(mark.Towards) + " in the wrong colour";
+        } else if (mark.Kind == TSceneMarkKind::Cross && !onPawn && OfferedOn(scene, mark.Cell).Turn) {
+            faults << "a crossed cell that turns: " + cell(mark.Cell);
+        } else if (mark.Kind == TSceneMarkKind::Ring && mark.Colour == RulesScenes::OrangeRing) {
+            if (!OfferedOn(scene, mark.Cell).Turn)
+                faults << "an orange ring on a cell that no ordinary action turns: " + cell(mark.Cell);
+        } else if (mark.Kind == TSceneMarkKind::Ring && mark.Colour == RulesScenes::RedRing) {
+            // A red pellet turns the chosen pawn's own cell: it offers its hand then.
+            game.Choose(mark.Cell);
+            const int red = SideOfPawn(game.PawnOn(mark.Cell)) == 1 ? 3 : 7;
+            if (!onPawn || !game.Game.State().ORPellets[red].Clickable)
+                faults << "a red ring on a cell a red pellet cannot turn: " + cell(mark.Cell);
+        }
+    }
+    if (scene.UndoArrow) {
+        // Undoing a move sends the pawn back through the door it came by, to a free cell.
+        TSceneGame game(scene);
+        game.Choose(scene.UndoFrom);
+        const TCellActionRegion* back = game.Candidate(scene.UndoTo);
+        if (game.PawnOn(scene.UndoFrom) == 0 || back == nullptr || !back->Move)
+            faults << "the undo arrow sends a pawn from " + cell(scene.UndoFrom) + " to " + cell(scene.UndoTo);
+    }
+    return faults;
 }
 
 // A text fits when it needs no more room than its widget gives it, wrapped if the label wraps.
@@ -107,12 +244,12 @@ private slots:
         ClickOn(w, w.btnRules);
         QVERIFY(w.slRules->isVisible());
         QCOMPARE(w.slRules->Page(), 1);
-        QCOMPARE(w.slRules->lRulesPage->text(), QStringLiteral("1 / 7"));
+        QCOMPARE(w.slRules->lRulesPage->text(), PageIndicator(1));
         QCOMPARE(w.slRules->lRulesTitle->text(), QStringLiteral("Le but"));
         ClickOn(w, w.slRules->btnNext);
         ClickOn(w, w.slRules->btnNext);
-        QCOMPARE(w.slRules->lRulesPage->text(), QStringLiteral("3 / 7"));
-        QCOMPARE(w.slRules->lRulesTitle->text(), QStringLiteral("Tourner une case"));
+        QCOMPARE(w.slRules->lRulesPage->text(), PageIndicator(3));
+        QCOMPARE(w.slRules->lRulesTitle->text(), QStringLiteral("Les portes"));
         QCOMPARE(w.slRules->lRulesText->text(), RulesPages::Text(3));
         Key(w, Qt::Key_Escape);
         QVERIFY(w.slRules->isHidden());
@@ -129,8 +266,9 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::newRow("Suivant once") << ">" << 2;
         QTest::newRow("Right key twice") << "RR" << 3;
-        QTest::newRow("to the end and past it") << ">>>>>>>>>" << 7;
-        QTest::newRow("back from the end") << "RRRRRRRRL<" << 5;
+        const int last = RulesPages::Count;
+        QTest::newRow("to the end and past it") << QString(last + 2, QLatin1Char('>')) << last;
+        QTest::newRow("back from the end") << QString(last + 1, QLatin1Char('R')) + "L<" << last - 2;
         QTest::newRow("Précédent on the first page") << "<" << 1;
         QTest::newRow("Left key on the first page") << "L" << 1;
         QTest::newRow("keys after a button") << ">R>L" << 3;
@@ -151,11 +289,11 @@ private slots:
             }
         }
         QCOMPARE(w.slRules->Page(), page);
-        QCOMPARE(w.slRules->lRulesPage->text(), QStringLiteral("%1 / 7").arg(page));
+        QCOMPARE(w.slRules->lRulesPage->text(), PageIndicator(page));
         QCOMPARE(w.slRules->lRulesTitle->text(), RulesPages::Title(page));
         QCOMPARE(w.slRules->pbRulesPicture->Page(), page);
         QCOMPARE(w.slRules->btnPrevious->isEnabled(), page > 1);
-        QCOMPARE(w.slRules->btnNext->isEnabled(), page < 7);
+        QCOMPARE(w.slRules->btnNext->isEnabled(), page < RulesPages::Count);
         QVERIFY(w.slRules->isVisible());
     }
 
@@ -282,8 +420,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // Page 1 shows each side's pawns on its start cells; page 5 a yellow pellet and the current blue
-    // pawn; at a small and a large window.
+    // The goal's page shows each side's pawns on its start cells; the yellow pellets' page a yellow
+    // pellet and the current blue pawn; at a small and a large window.
     void picturesShowTheirPage_data()
     {
         QTest::addColumn<QSize>("client");
@@ -312,9 +450,9 @@ private slots:
         // No pawn on a cell away from the tips.
         QVERIFY(!IsBlue(picture.pixelColor(RulesIllustration::CellPoint(goal, size, {4, 5}).toPoint())));
 
-        panel.ShowPage(5);
+        panel.ShowPage(RulesPages::YellowPellets);
         picture = panel.pbRulesPicture->grab().toImage();
-        const TRulesScene& yellow = RulesScenes::Scene(5);
+        const TRulesScene& yellow = RulesScenes::Scene(RulesPages::YellowPellets);
         const QColor pellet = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {5, 3}).toPoint());
         QVERIFY2(IsYellow(pellet), qPrintable(pellet.name()));
         const QColor pawn = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {4, 5}).toPoint());
@@ -325,6 +463,125 @@ private slots:
         const qreal pelletSize = strip.height() * 0.7;
         const QColor kept = picture.pixelColor(QPointF(strip.left() + pelletSize * 0.9, strip.center().y()).toPoint());
         QVERIFY2(IsYellow(kept), qPrintable(kept.name()));
+    }
+
+    // Every picture tells what the rules do: each action picture is one that a pawn of the scene is
+    // offered, a crossed cell does not turn, a ringed door is open and a ringed wall closed, the orange
+    // ring is on a cell an orange pellet may turn and the red one on a cell a red pellet may turn, the
+    // undo arrow takes a pawn back through a door to a free cell, and only the side with the hand has
+    // a bright pawn.
+    void picturesTellTheRules_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page = 1; page <= RulesPages::Count; ++page)
+            QTest::addRow("%d %s", page, qPrintable(RulesPages::Title(page))) << page;
+    }
+    void picturesTellTheRules()
+    {
+        QFETCH(int, page);
+        const QStringList faults = FalseInPicture(RulesScenes::Scene(page));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The pages that show a counter show one only, in its side's corner, as the game does.
+    void oneCounterShown_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("side");
+        QTest::newRow("choosing a pawn: blue") << int(RulesPages::ChoosePawn) << 1;
+        QTest::newRow("both pawns: blue") << int(RulesPages::BothPawns) << 1;
+        QTest::newRow("the computer: green") << int(RulesPages::Computer) << 2;
+    }
+    void oneCounterShown()
+    {
+        QFETCH(int, page);
+        QFETCH(int, side);
+        const TRulesScene& scene = RulesScenes::Scene(page);
+        const QSize size(584, 636);
+        const QImage picture = RulesIllustration::Render(scene, size);
+        const RulesIllustration::TFrame frame = RulesIllustration::FrameOf(scene, size);
+        const qreal s = frame.Geometry.SideSize;
+        // The counter's digit in the lower corner of each side, in the side's colour.
+        auto counterPixels = [&](int corner) {
+            const QRectF board = frame.Board;
+            const qreal side = 1.3 * s;
+            const qreal left = corner == 1 ? board.left() : board.right() - side;
+            const QRectF area(left, board.bottom() - side, side, side);
+            const QColor colour = RulesScenes::SideColour(corner);
+            int count = 0;
+            for (int y = int(area.top()); y < int(area.bottom()); ++y)
+                for (int x = int(area.left()); x < int(area.right()); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                                 std::abs(c.blue() - colour.blue()) < 40;
+                }
+            return count;
+        };
+        QVERIFY2(counterPixels(side) > 40, qPrintable(QString::number(counterPixels(side))));
+        QCOMPARE(counterPixels(3 - side), 0);
+    }
+
+    // The winning page's move wins: the blue pawn that the page shows steps onto its goal, with
+    // actions left, and the game says so and deals a new board.
+    void winningPageWins()
+    {
+        const TRulesScene& scene = RulesScenes::Scene(RulesPages::Win);
+        TSceneGame game(scene);
+        game.Choose({8, 8});
+        game.Game.PointZone({8, 9}, ActionMove);
+        game.Game.FormMouseDown();
+        QCOMPARE(game.Sink.Texts, std::vector<std::string>{"bleu gagne"});
+        QCOMPARE(game.Game.State().GameMode, int(ModeDealt));
+    }
+
+    // The guide quotes the game's messages word for word, and uses the game's words.
+    void quotesTheGame_data()
+    {
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<int>("page");
+        auto oneLine = [](const char* text) {
+            return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        };
+        QTest::newRow("a pawn without actions")
+            << oneLine(GameTexts::NoActionSelectOther) << int(RulesPages::ChoosePawn);
+        QTest::newRow("the forced undo") << oneLine(GameTexts::NoActionMustUndo) << int(RulesPages::BothPawns);
+        QTest::newRow("the question") << oneLine(GameTexts::AbandonQuestion) << int(RulesPages::NewGame);
+        QTest::newRow("blue wins") << QStringLiteral("bleu gagne") << int(RulesPages::Win);
+        QTest::newRow("green wins") << QStringLiteral("vert gagne") << int(RulesPages::Win);
+        QTest::newRow("the computer blocked") << oneLine(TComputerPlayer::CannotPlay).remove(QStringLiteral(" : "))
+                                              << int(RulesPages::Computer);
+        QTest::newRow("the person blocked") << oneLine(TComputerPlayer::PersonCannotPlay).remove(QStringLiteral(" : "))
+                                            << int(RulesPages::Computer);
+    }
+    void quotesTheGame()
+    {
+        QFETCH(QString, quoted);
+        QFETCH(int, page);
+        const QString text = RulesPages::Text(page);
+        const QString open = QString::fromUtf8("«\u00A0"), close = QString::fromUtf8("\u00A0»");
+        QVERIFY2(text.contains(open + quoted + close), qPrintable(text));
+    }
+
+    void gameWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("instead");
+        QTest::newRow("the counter") << "chiffre" << "compteur";
+        QTest::newRow("an orange pellet") << "une orange" << "une pastille orange";
+        QTest::newRow("undo") << "reprend" << "annule";
+        QTest::newRow("a new board") << "distribue" << "tire au sort";
+        QTest::newRow("holding the button") << "bouton appuyé" << "maintenez le bouton de la souris enfoncé";
+    }
+    void gameWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, instead);
+        QStringList found;
+        for (int page = 1; page <= RulesPages::Count; ++page)
+            if (RulesPages::Text(page).contains(word, Qt::CaseInsensitive))
+                found << RulesPages::Title(page);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\"%1\" rather than \"%2\" on: %3")
+                                                 .arg(word, instead, found.join(QStringLiteral(", ")))));
     }
 
     // Repainting draws no picture again; a page seen once at a size is kept until the size changes.

@@ -73,12 +73,12 @@ TGameResult PlayGame(const TGameSetup& setup)
         }
         result.TurnMs[side - 1].push_back(spent);
         if (turn.Outcome == ai::TOutcome::Blocked) {
-            result.End = TGameEnd::Blocked;
+            result.End = TMatchEnd::Blocked;
             result.Winner = side;
             return result;
         }
         if (turn.Outcome != ai::TOutcome::Turn) {
-            result.End = TGameEnd::Refused;
+            result.End = TMatchEnd::Refused;
             result.Problem = "the engine found no turn to play";
             return result;
         }
@@ -88,13 +88,13 @@ TGameResult PlayGame(const TGameSetup& setup)
                 ai::ApplyStep(game, step);
                 ai::FinishAction(game);
                 if (messages.Winner != 0) {
-                    result.End = TGameEnd::Won;
+                    result.End = TMatchEnd::Won;
                     result.Winner = messages.Winner;
                     ++result.Turns;
                     return result;
                 }
                 if (game.State() == before || !messages.Warning.empty()) {
-                    result.End = TGameEnd::Refused;
+                    result.End = TMatchEnd::Refused;
                     result.Problem = messages.Warning.empty() ? "a step changed nothing" : messages.Warning;
                     return result;
                 }

@@ -27,10 +27,10 @@ struct TGameSetup {
     int MaxTurns = 200;
 };
 
-enum class TGameEnd { Won, Unfinished, Blocked, Refused };
+enum class TMatchEnd { Won, Unfinished, Blocked, Refused };
 
 struct TGameResult {
-    TGameEnd End = TGameEnd::Unfinished;
+    TMatchEnd End = TMatchEnd::Unfinished;
     int Winner = 0;               // Won: the side; Blocked: the side that could not play
     int Turns = 0;
     std::vector<double> TurnMs[2]; // per side, Blue then Green: processor time per turn (one core)

@@ -15,14 +15,14 @@ void TMatchTally::Add(const TGameResult& r, bool aIsBlue)
         into.insert(into.end(), r.TurnMs[side - 1].begin(), r.TurnMs[side - 1].end());
     }
     switch (r.End) {
-    case TGameEnd::Won:
+    case TMatchEnd::Won:
         ++Players[playerOf(r.Winner)].Wins;
         ++Players[1 - playerOf(r.Winner)].Losses;
         break;
-    case TGameEnd::Unfinished:
+    case TMatchEnd::Unfinished:
         ++Unfinished;
         break;
-    case TGameEnd::Blocked: {
+    case TMatchEnd::Blocked: {
         // The side that cannot complete a turn loses.
         const int loser = playerOf(r.Winner);
         ++Blocked;
@@ -32,7 +32,7 @@ void TMatchTally::Add(const TGameResult& r, bool aIsBlue)
         ++Players[1 - loser].WinsByBlock;
         break;
     }
-    case TGameEnd::Refused:
+    case TMatchEnd::Refused:
         ++Refused;
         break;
     }

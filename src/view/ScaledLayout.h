@@ -8,6 +8,9 @@
 #include <QSizeF>
 #include <QWidget>
 
+// The client area's reference size: the main window's layout and the panels over it are placed in it.
+inline constexpr QSizeF ClientReference(700, 480);
+
 // Children keep their reference geometry times (width / reference width, height / reference height);
 // fonts scale with the height and stretch horizontally by the ratio of the two scales.
 class TScaledLayout : public QWidget {

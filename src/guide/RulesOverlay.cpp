@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "AboutOverlay.h"
+#include "AboutBackground.h"
 #include "GameFonts.h"
 #include "RulesIllustration.h"
 #include "RulesPages.h"
@@ -18,7 +18,8 @@ constexpr QRectF PanelBounds(40, 28, 620, 424);
 constexpr QRectF TitleBounds(16, 8, 556, 30);
 constexpr QRectF CloseBounds(580, 10, 28, 24);
 constexpr QRectF PictureBounds(14, 46, 292, 318);
-constexpr QRectF TextBounds(318, 46, 288, 318);
+// The text column's last 40 units stay free: a page's try-it line and its restart button go there.
+constexpr QRectF TextBounds(318, 46, 288, 278);
 constexpr QRectF PreviousBounds(16, 380, 112, 30);
 constexpr QRectF PageBounds(255, 380, 110, 30);
 constexpr QRectF NextBounds(492, 380, 112, 30);
@@ -48,7 +49,7 @@ QPushButton* AddButton(TScaledLayout& layout, QWidget* parent, const char* name,
 } // namespace
 
 TRulesOverlay::TRulesOverlay(QWidget* parent)
-    : TScaledLayout(parent, QSizeF(700, 480))
+    : TScaledLayout(parent, ClientReference)
 {
     setObjectName("slRules");
     setFocusPolicy(Qt::StrongFocus);
@@ -59,7 +60,7 @@ TRulesOverlay::TRulesOverlay(QWidget* parent)
     rBackRules = new TAboutBackground(this);
     rBackRules->setObjectName("rBackRules");
     rBackRules->setMouseTracking(true);
-    Place(rBackRules, QRectF(0, 0, 700, 480));
+    Place(rBackRules, QRectF(QPointF(0, 0), ClientReference));
 
     pnlRules = new QFrame(rBackRules);
     pnlRules->setObjectName("pnlRules");

@@ -17,9 +17,8 @@
 namespace RulesIllustration {
 namespace {
 
-constexpr qreal StripShare = 0.17;     // of the picture's height, for the reserve band
-constexpr qreal CellsAcross = 9.0;     // a close view shows about this many cell sides across
-constexpr qreal CellsDown = 7.0;       // and this many down
+constexpr qreal StripShare = 0.17;     // of the picture's height, for the band under the board
+constexpr qreal DownPerAcross = 7.0 / 9.0; // a close view shows this many cell sides down per one across
 constexpr qreal FadedPawn = 0.35;      // as the board shows the pawns that are not current
 constexpr qreal BlinkingPellet = 0.4;  // a pellet in use caught half-way through its blinking
 
@@ -112,6 +111,10 @@ void PaintMarks(QPainter& painter, const TFrame& frame, const TRulesScene& scene
         if (mark.Kind == TSceneMarkKind::Ring) {
             painter.setPen(QPen(colour, 0.11 * s));
             painter.drawEllipse(c, 0.66 * s, 0.66 * s);
+        } else if (mark.Kind == TSceneMarkKind::EdgeRing) {
+            const QPointF edge = (c + frame.Centre(mark.Towards)) / 2;
+            painter.setPen(QPen(colour, 0.09 * s));
+            painter.drawEllipse(edge, 0.36 * s, 0.36 * s);
         } else {
             colour.setAlpha(210);
             painter.setPen(QPen(colour, 0.13 * s, Qt::SolidLine, Qt::RoundCap));
@@ -157,16 +160,109 @@ void PaintUndo(QPainter& painter, const TFrame& frame, const TRulesScene& scene)
     painter.drawPixmap(place, picture, QRectF(picture.rect()));
 }
 
-void PaintCounters(QPainter& painter, const TFrame& frame, const TRulesScene& scene)
+// The counter of the side that has the hand, in its own lower corner.
+void PaintCounter(QPainter& painter, const TFrame& frame, const TRulesScene& scene)
+{
+    const TSceneCounter& counter = scene.Counter;
+    if (counter.Side == 0)
+        return;
+    const qreal s = frame.Geometry.SideSize;
+    painter.setFont(GameFonts::Text(std::max(1, static_cast<int>(std::lround(0.95 * s))), true));
+    painter.setPen(RulesScenes::SideColour(counter.Side));
+    const QRectF area = frame.Board.adjusted(0.3 * s, 0.1 * s, -0.3 * s, -0.1 * s);
+    painter.drawText(area, Qt::AlignBottom | (counter.Side == 1 ? Qt::AlignLeft : Qt::AlignRight),
+                     QString::number(counter.Actions));
+}
+
+// The order of a turn's actions: a white disc with its number.
+void PaintLabels(QPainter& painter, const TFrame& frame, const TRulesScene& scene)
 {
     const qreal s = frame.Geometry.SideSize;
-    QFont font = GameFonts::Text(std::max(1, static_cast<int>(std::lround(0.95 * s))), true);
-    painter.setFont(font);
-    const QRectF area = frame.Board.adjusted(0.3 * s, 0.1 * s, -0.3 * s, -0.1 * s);
-    for (const TSceneCounter& counter : scene.Counters) {
+    const qreal radius = 0.3 * s;
+    painter.setFont(GameFonts::Text(std::max(1, static_cast<int>(std::lround(0.4 * s))), true));
+    for (const TSceneLabel& label : scene.Labels) {
+        const QPointF c = frame.Centre(label.Cell) + label.Shift * s;
+        painter.setPen(QPen(QColor(40, 40, 60), 0.06 * s));
+        painter.setBrush(QColor(255, 255, 255, 235));
+        painter.drawEllipse(c, radius, radius);
+        painter.drawText(Around(c, 2 * radius), Qt::AlignCenter, QString::number(label.Number));
+    }
+}
+
+QPolygonF Zone(const std::array<QPoint, 5>& points, QPointF centre)
+{
+    QPolygonF zone;
+    for (const QPoint& p : points)
+        zone << centre + QPointF(p);
+    return zone;
+}
+
+QPointF Middle(const QPolygonF& polygon)
+{
+    QPointF sum;
+    for (const QPointF& p : polygon)
+        sum += p;
+    return sum / polygon.size();
+}
+
+// The three zones of a cell as the pointer meets them, each with the picture that replaces the pointer.
+void PaintZones(QPainter& painter, const TFrame& frame, const TRulesScene& scene)
+{
+    const TBoardGeometry& g = frame.Geometry;
+    const qreal s = g.SideSize;
+    const std::array<std::pair<const std::array<QPoint, 5>*, int>, 3> zones{
+        {{&g.ActionRegion.TurnLeft, ImgTurnL}, {&g.ActionRegion.TurnRight, ImgTurnR}, {&g.ActionRegion.Move, ImgMove}}};
+    for (const TPoint cell : scene.Zones) {
+        const QPointF c = frame.Centre(cell);
+        for (const auto& [points, picture] : zones) {
+            const QPolygonF zone = Zone(*points, c);
+            painter.setBrush(picture == ImgMove ? QColor(255, 255, 255, 70) : QColor(255, 230, 120, 70));
+            painter.setPen(QPen(QColor(60, 50, 40, 200), 0.035 * s, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolygon(zone);
+            TImageList::Instance().Draw(painter, picture, Around(Middle(zone), 0.42 * s));
+        }
+    }
+}
+
+void PaintBand(QPainter& painter, const QRectF& band, QColor colour)
+{
+    colour.setAlpha(45);
+    painter.setBrush(colour);
+    colour.setAlpha(150);
+    painter.setPen(QPen(colour, std::max(1.0, band.height() * 0.04)));
+    painter.drawRoundedRect(band.adjusted(1, 1, -1, -1), band.height() * 0.2, band.height() * 0.2);
+}
+
+// A counter's values one after the other, an arrow between two, a wider gap where the hand changes.
+void PaintCounterSteps(QPainter& painter, const TFrame& frame, const TRulesScene& scene)
+{
+    if (scene.CounterSteps.empty())
+        return;
+    const QRectF band = frame.Strip;
+    PaintBand(painter, band, QColor(120, 120, 140));
+    painter.setFont(GameFonts::Text(std::max(1, static_cast<int>(std::lround(band.height() * 0.62))), true));
+    const qreal step = band.width() / (static_cast<qreal>(scene.CounterSteps.size()) + 0.6);
+    qreal x = band.left() + step * 0.3;
+    for (std::size_t i = 0; i < scene.CounterSteps.size(); ++i) {
+        const TSceneCounter& counter = scene.CounterSteps[i];
+        const bool handOver = i > 0 && scene.CounterSteps[i - 1].Side != counter.Side;
+        if (i > 0) {
+            painter.setPen(QPen(QColor(90, 90, 110), std::max(1.0, band.height() * (handOver ? 0.06 : 0.05))));
+            const qreal y = band.center().y(), left = x - step * 0.28, right = x + step * 0.28 - band.height() * 0.1;
+            if (handOver) {
+                const qreal inset = band.height() * 0.2;
+                painter.drawLine(QPointF(x, band.top() + inset), QPointF(x, band.bottom() - inset));
+            } else {
+                painter.drawLine(QPointF(left, y), QPointF(right, y));
+                const qreal head = band.height() * 0.12;
+                painter.drawLine(QPointF(right, y), QPointF(right - head, y - head));
+                painter.drawLine(QPointF(right, y), QPointF(right - head, y + head));
+            }
+        }
         painter.setPen(RulesScenes::SideColour(counter.Side));
-        painter.drawText(area, Qt::AlignBottom | (counter.Side == 1 ? Qt::AlignLeft : Qt::AlignRight),
+        painter.drawText(QRectF(x, band.top(), step * 0.72, band.height()), Qt::AlignCenter,
                          QString::number(counter.Actions));
+        x += step;
     }
 }
 
@@ -174,13 +270,8 @@ void PaintStrip(QPainter& painter, const TFrame& frame, const TRulesScene& scene
 {
     if (scene.Strip.empty())
         return;
-    QColor colour = RulesScenes::SideColour(scene.StripSide);
     const QRectF band = frame.Strip;
-    colour.setAlpha(45);
-    painter.setBrush(colour);
-    colour.setAlpha(150);
-    painter.setPen(QPen(colour, std::max(1.0, band.height() * 0.04)));
-    painter.drawRoundedRect(band.adjusted(1, 1, -1, -1), band.height() * 0.2, band.height() * 0.2);
+    PaintBand(painter, band, RulesScenes::SideColour(scene.StripSide));
     const qreal size = band.height() * 0.7;
     qreal left = band.left() + size * 0.4;
     for (const TStripPellet& pellet : scene.Strip) {
@@ -196,7 +287,7 @@ TFrame FrameOf(const TRulesScene& scene, QSize size)
 {
     TFrame frame;
     const qreal w = size.width(), h = size.height();
-    const qreal strip = scene.Strip.empty() ? 0 : std::round(h * StripShare);
+    const qreal strip = scene.HasBand() ? std::round(h * StripShare) : 0;
     frame.Board = QRectF(0, 0, w, h - strip - (strip > 0 ? std::round(h * 0.03) : 0));
     if (strip > 0)
         frame.Strip = QRectF(0, h - strip, w, strip);
@@ -206,9 +297,9 @@ TFrame FrameOf(const TRulesScene& scene, QSize size)
         return frame;
     }
     // A board of cells of side s laid out in 27 s x 18 s, moved so that the focus cell is in the middle.
-    const qreal s = std::max(1.0, std::min(bw / CellsAcross, bh / CellsDown));
+    const qreal s = std::max(1.0, std::min(bw / scene.Across, bh / (scene.Across * DownPerAcross)));
     frame.Geometry.Layout(static_cast<float>(27 * s), static_cast<float>(18 * s));
-    frame.Offset = frame.Board.center() - frame.Geometry.CellToPoint(scene.Focus);
+    frame.Offset = frame.Board.center() - frame.Geometry.CellToPoint(scene.Focus) - scene.Nudge * s;
     return frame;
 }
 
@@ -234,13 +325,16 @@ QImage Render(const TRulesScene& scene, QSize size)
     PaintDoors(painter, frame, scene.Doors);
     PaintPictures(painter, frame, scene, true);
     PaintPawns(painter, frame, scene);
+    PaintZones(painter, frame, scene);
     PaintMarks(painter, frame, scene);
     PaintPictures(painter, frame, scene, false);
     PaintArrows(painter, frame, scene);
     PaintUndo(painter, frame, scene);
+    PaintLabels(painter, frame, scene);
     painter.restore();
-    PaintCounters(painter, frame, scene);
+    PaintCounter(painter, frame, scene);
     PaintStrip(painter, frame, scene);
+    PaintCounterSteps(painter, frame, scene);
     return image;
 }
 

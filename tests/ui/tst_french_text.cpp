@@ -1,0 +1,160 @@
+// French spacing in every text the player reads: the main window, the about panel, every page of the
+// rules panel and every message the message box shows, the computer's included. A space before
+// « : ; ? ! », inside « » and beside a number is a non-breaking one; the game's own texts (its
+// messages, the about block) are shown exactly as they were written.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "AboutOverlay.h"
+#include "AboutText.h"
+#include "ComputerPlayer.h"
+#include "FrenchSpacing.h"
+#include "GameTexts.h"
+#include "MessageForm.h"
+#include "RulesOverlay.h"
+#include "RulesPages.h"
+#include "WindowFixture.h"
+
+namespace {
+
+// Every text that the visible widgets of root show: captions, the items of a list, tooltips.
+QStringList ShownTexts(QWidget& root)
+{
+    QList<QWidget*> widgets = root.findChildren<QWidget*>();
+    widgets.prepend(&root);
+    QStringList texts;
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << QString(button->text()).remove(QLatin1Char('&'));
+        else if (const auto* combo = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        texts << widget->toolTip();
+        if (widget->isWindow())
+            texts << widget->windowTitle();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The message as the game writes it, as the box must show it (nothing: spaced by the rule alone).
+struct TMessage {
+    const char* Name;
+    std::string Text;
+    TMsgType Kind;
+    QString Shown;
+};
+
+QString Lines(const std::string& text)
+{
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::vector<TMessage> Messages()
+{
+    const QString noBreak = QString::fromUtf8("\u00A0");
+    const std::string blueWins = std::string(GameTexts::SideWord[1]) + GameTexts::Wins;
+    const std::string greenWins = std::string(GameTexts::SideWord[2]) + GameTexts::Wins;
+    return {
+        {"the question, as written", GameTexts::AbandonQuestion, mtQuestion, QStringLiteral("Abandonner la partie ?")},
+        {"a pawn without actions, as written", GameTexts::NoActionSelectOther, mtWarning,
+         Lines(GameTexts::NoActionSelectOther)},
+        {"the forced undo, as written", GameTexts::NoActionMustUndo, mtWarning, Lines(GameTexts::NoActionMustUndo)},
+        {"blue wins", blueWins, mtFlag, QStringLiteral("bleu gagne")},
+        {"green wins", greenWins, mtFlag, QStringLiteral("vert gagne")},
+        {"the computer blocked", TComputerPlayer::CannotPlay + blueWins, mtFlag,
+         "L'ordinateur ne peut plus jouer" + noBreak + ":\nbleu gagne"},
+        {"the person blocked", TComputerPlayer::PersonCannotPlay + greenWins, mtFlag,
+         "Vous ne pouvez plus jouer" + noBreak + ":\nvert gagne"},
+    };
+}
+
+// "Jouer", then a click on a blue pawn: Blue opens and its counter shows its number.
+void OpenWithBlue(TTorvellaMain& w)
+{
+    w.btnPlay->click();
+    const QPoint pawn = InWindow(w.Geometry().CellToPoint(PawnStartCells[1]));
+    QWidget* under = Under(w, pawn);
+    QTest::mouseMove(&w, QPoint(1, 1)); // a move to the pointer's last place would not reach the board
+    QTest::mouseMove(under, under->mapFrom(&w, pawn));
+    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&w, pawn));
+    QCOMPARE(w.lNbActionsB->text(), QStringLiteral("3"));
+}
+
+} // namespace
+
+class TFrenchTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyText_data()
+    {
+        QTest::addColumn<QString>("where"); // "main", "about", "rules" or "message"
+        QTest::addColumn<int>("item");     // the rules page, or the message
+        QTest::newRow("main window, a game on") << "main" << 0;
+        QTest::newRow("about panel") << "about" << 0;
+        for (int page = 1; page <= RulesPages::Count; ++page)
+            QTest::addRow("rules page %d, %s", page, qPrintable(RulesPages::Title(page))) << "rules" << page;
+        const std::vector<TMessage> messages = Messages();
+        for (std::size_t i = 0; i < messages.size(); ++i)
+            QTest::addRow("message: %s", messages[i].Name) << "message" << int(i);
+    }
+
+    void everyText()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, item);
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        QStringList texts;
+        if (where == QLatin1String("main")) {
+            OpenWithBlue(w);
+            texts = ShownTexts(w);
+        } else if (where == QLatin1String("about")) {
+            w.rAboutClick();
+            texts = ShownTexts(*w.slAbout);
+            // The about block is the game's own text: shown as written, lines and spaces.
+            QVERIFY(texts.removeOne(AboutInfoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+        } else if (where == QLatin1String("rules")) {
+            w.btnRulesClick();
+            w.slRules->ShowPage(item);
+            texts = ShownTexts(*w.slRules);
+            QVERIFY(texts.contains(RulesPages::Text(item)));
+        } else {
+            const TMessage message = Messages()[static_cast<std::size_t>(item)];
+            if (message.Kind == mtQuestion)
+                OpenWithBlue(w);
+            TMessageForm box(&w, [&w] { return w.Geometry().ScaleFactor; });
+            w.SetMessageSink(&box);
+            QString shown;
+            TMessageForm::AutoAnswer = [&](TMessageForm& form) {
+                shown = form.lMessage->text();
+                texts = ShownTexts(form);
+                return mrOk;
+            };
+            if (message.Kind == mtQuestion) {
+                w.btnPlay->click(); // the rules ask before abandoning the game
+            } else {
+                w.Computer->ShowMsg(message.Text, message.Kind); // the window's road for every message
+            }
+            TMessageForm::AutoAnswer = nullptr;
+            QCOMPARE(shown, message.Shown);
+        }
+        QVERIFY(!texts.isEmpty());
+        QStringList faults;
+        for (const QString& text : texts)
+            if (!GameTexts::HasFrenchSpacing(text.toStdString()))
+                faults << QString::fromStdString(GameTexts::FrenchSpacing(text.toStdString()))
+                              .replace(QString::fromUtf8("\u00A0"), QStringLiteral("~"));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("should read (~ a non-breaking space):\n") + faults.join('\n')));
+    }
+};
+
+QTEST_MAIN(TFrenchTextTest)
+#include "tst_french_text.moc"
