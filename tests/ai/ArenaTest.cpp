@@ -93,18 +93,18 @@ TEST(ArenaMatch, GamesAlternateColoursAndOpenersAndThreadsChangeNothing)
 // A's points over a pair: both games won, one each, one unfinished and one lost, and so on.
 TEST(ArenaCount, PairsCountAsPointsOverTwoGamesOnOneBoard)
 {
-    const auto game = [](TGameEnd end, int side) {
+    const auto game = [](TMatchEnd end, int side) {
         TGameResult r;
         r.End = end;
         r.Winner = side;
         return r;
     };
     TMatchTally tally;
-    tally.Add(game(TGameEnd::Won, 1), true);      // A wins as Blue
-    tally.Add(game(TGameEnd::Blocked, 1), false); // A, Green, wins by block
-    tally.Add(game(TGameEnd::Unfinished, 0), true);
-    tally.Add(game(TGameEnd::Won, 1), false);     // B wins as Blue
-    tally.Add(game(TGameEnd::Won, 2), true);      // B wins as Green
+    tally.Add(game(TMatchEnd::Won, 1), true);      // A wins as Blue
+    tally.Add(game(TMatchEnd::Blocked, 1), false); // A, Green, wins by block
+    tally.Add(game(TMatchEnd::Unfinished, 0), true);
+    tally.Add(game(TMatchEnd::Won, 1), false);     // B wins as Blue
+    tally.Add(game(TMatchEnd::Won, 2), true);      // B wins as Green
     EXPECT_EQ(tally.Pairs, (TPentanomial{0, 1, 0, 0, 1}));
     EXPECT_EQ(tally.PendingPoints, 0);
 }
