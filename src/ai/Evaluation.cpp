@@ -74,6 +74,21 @@ int PlayerValue(const TTurnFeatures& f, int own, int other, int shutInRisk, int 
     return score;
 }
 
+// The cells of `cells` that a pawn of `side` can turn within `actions` actions: next to a cell it can
+// walk to with the others.
+TCellSet WithinReach(const TPosition& p, const TCellSet& cells, int side, int actions)
+{
+    TCellSet near;
+    if (cells == TCellSet{})
+        return near;
+    const int first = side == 1 ? 1 : 3;
+    for (int index = 0; index < BoardDimension * BoardDimension; ++index)
+        if (cells.Has(index) && std::min(HexDistance(CellAt(index), p.PawnCell(first)),
+                                         HexDistance(CellAt(index), p.PawnCell(first + 1))) <= actions)
+            near.Add(index);
+    return near;
+}
+
 } // namespace
 
 TTurnFeatures MeasureTurn(const TPosition& done, TRaceMeter& meter, TMeasure& measure)
@@ -90,17 +105,20 @@ TTurnFeatures MeasureTurn(const TPosition& done, TRaceMeter& meter, TMeasure& me
         return f;
     }
     f.PlayerRace = meter.RaceDistance(done, side, {});
+    const auto yellow = [&](int s) { return int(done.YellowHeld[static_cast<std::size_t>(s - 1)]); };
+    // The other side plays next with its full budget.
+    f.MoverBudget = 3 - done.WaitingRemaining + yellow(other);
     // The cells just turned are barred for one turn only: they hold the other side back by a turn's
     // budget at most, however long the way round them (without this cap, turning a cell on their only
-    // way and back again every turn looks like shutting them out for good, and games stall).
-    f.MoverRace = std::min(meter.RaceDistance(done, other, done.Turned), meter.RaceDistance(done, other, {}) + BarredDelay);
-    const auto yellow = [&](int s) { return int(done.YellowHeld[static_cast<std::size_t>(s - 1)]); };
+    // way and back again every turn looks like shutting them out for good, and games stall), and only
+    // where its pawns can reach them in that turn (else a side turns a cell far from them back and
+    // forth, turn after turn, instead of racing).
+    const TCellSet barred = WithinReach(done, done.Turned, other, f.MoverBudget);
+    f.MoverRace = std::min(meter.RaceDistance(done, other, barred), meter.RaceDistance(done, other, {}) + BarredDelay);
     f.PlayerYellow = yellow(side) - yellow(other);
     f.PlayerPower = PowerPellets(done, side) - PowerPellets(done, other);
     f.PlayerBudget = 3 + yellow(side);
     f.StuckPawns = StuckPawns(done, other, done.Turned) - StuckPawns(done, side, {});
-    // The other side plays next with its full budget.
-    f.MoverBudget = 3 - done.WaitingRemaining + yellow(other);
     const int first = done.FirstPawn(), theirFirst = other == 1 ? 1 : 3;
     for (int pawn = first; pawn <= first + 1; ++pawn) {
         f.PawnsAtRisk += ShutInCost(done, pawn, other) <= f.MoverBudget;
