@@ -82,12 +82,14 @@ bool CannotCompleteTurn(const TPosition& start, long long nodeCap, long long& us
     return CheckCompleteTurn(start, nodeCap, used, seen) == TTurnCheck::CannotPlay;
 }
 
-bool OtherSideBlocked(const TPosition& done, long long nodeCap, long long& budget, TSeenTable& seen)
+bool OtherSideBlocked(const TPosition& done, long long nodeCap, long long& budget, TSeenTable& seen,
+                      std::stop_token stop)
 {
     if (done.Winner != 0)
         return false;
     long long used = 0;
-    const bool blocked = CannotCompleteTurn(NextTurn(done), std::min(nodeCap, budget), used, seen);
+    const bool blocked =
+        CheckCompleteTurn(NextTurn(done), std::min(nodeCap, budget), used, seen, stop) == TTurnCheck::CannotPlay;
     budget -= used;
     return blocked;
 }

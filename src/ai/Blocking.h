@@ -29,9 +29,10 @@ bool CannotCompleteTurn(const TPosition& start, long long nodeCap, long long& us
 
 // Whether the other side can complete no turn at all after this finished one. It searches the other
 // side's whole turn (pellets included) only when one of its pawns has no plain action; a search that
-// reaches `nodeCap`, or what is left of `budget`, without an answer counts as "it can". The positions
-// tried are taken from `budget`.
-bool OtherSideBlocked(const TPosition& done, long long nodeCap, long long& budget, TSeenTable& seen);
+// reaches `nodeCap`, or what is left of `budget`, without an answer counts as "it can", and so does a
+// search the stop token ends. The positions tried are taken from `budget`.
+bool OtherSideBlocked(const TPosition& done, long long nodeCap, long long& budget, TSeenTable& seen,
+                      std::stop_token stop = {});
 
 // The fewest actions `attacker` needs, roughly, to leave `pawn` without any action at the start of
 // its side's next turn: each of its ways out (an open door, a neighbour it could turn) must be

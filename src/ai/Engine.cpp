@@ -76,7 +76,7 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
     const TLevelBudget budget = BudgetOf(level);
     TSearchContext context(generator, stop);
     TMeasure measure{.Blocks = budget.Blocks, .Hunts = budget.Hunts, .ProofNodes = budget.ProofNodes,
-                     .ProofTable = &context.OwnProofs};
+                     .ProofTable = &context.OwnProofs, .Stop = stop};
     TCollector collector(budget.Rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, context.Meter,
                          measure, budget.Weights, budget.Noise);
     collector.KeepFastest = budget.AnswersFastest;

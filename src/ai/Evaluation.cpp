@@ -100,7 +100,7 @@ TTurnFeatures MeasureTurn(const TPosition& done, TRaceMeter& meter, TMeasure& me
         return f;
     }
     if (measure.Blocks && measure.ProofTable != nullptr &&
-        OtherSideBlocked(done, BlockProofNodes, measure.ProofNodes, *measure.ProofTable)) {
+        OtherSideBlocked(done, BlockProofNodes, measure.ProofNodes, *measure.ProofTable, measure.Stop)) {
         f.Blocked = true;
         return f;
     }

@@ -2,6 +2,8 @@
 // that cannot act or could be shut in, a block), and their value to either side with a level's weights.
 #pragma once
 
+#include <stop_token>
+
 #include "Distance.h"
 #include "Position.h"
 #include "SeenTable.h"
@@ -42,6 +44,7 @@ struct TMeasure {
     // however many of its turns leave a pawn of the other side without a plain action.
     long long ProofNodes = 200'000;
     TSeenTable* ProofTable = nullptr; // where the proofs keep their positions; needed when Blocks
+    std::stop_token Stop{};           // a proof the search's stop token ends proves nothing
 };
 TTurnFeatures MeasureTurn(const TPosition& done, TRaceMeter& meter, TMeasure& measure);
 

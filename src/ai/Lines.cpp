@@ -79,7 +79,7 @@ TLineValue LineAfter(const TPosition& reply, const TLevelBudget& budget, int cho
     }
     // Its own next turn shows what the turn prepares: a way that opens, a pawn of theirs shut in.
     TMeasure planMeasure{.Blocks = true, .Hunts = budget.Hunts, .ProofNodes = ReplyProofNodes,
-                         .ProofTable = &context.PlanProofs};
+                         .ProofTable = &context.PlanProofs, .Stop = context.Stop};
     TCollector next(TCollector::TRule::Race, 1, context.Jitter, context.Meter, planMeasure, budget.Weights);
     const TSearchLimits planLimits{.PlainNodes = budget.PlanNodes, .HardNodes = ReplyHardNodes, .Shuffle = &context.Jitter};
     const TSearchCount planCount = EnumerateTurns(NextTurn(reply), planLimits, next, context.Plan, context.Stop);
@@ -114,7 +114,8 @@ TLineValue LineValue(const TPosition& done, const TLevelBudget& budget, TSearchC
     std::array<TWeights, TReplies::MaxGuesses> guesses{budget.Weights, budget.Weights};
     guesses[1].OwnAction = RacerOwnAction;
     const std::size_t count = budget.RacerReply ? 2 : 1;
-    TMeasure measure{.Blocks = true, .Hunts = true, .ProofNodes = ReplyProofNodes, .ProofTable = &context.ReplyProofs};
+    TMeasure measure{.Blocks = true, .Hunts = true, .ProofNodes = ReplyProofNodes, .ProofTable = &context.ReplyProofs,
+                     .Stop = context.Stop};
     TReplies replies(guesses, count, context, measure);
     const TPosition start = NextTurn(done);
     // A replier within reach of its goal may win with any pellet: then every pellet use is searched.
