@@ -68,9 +68,12 @@ void BM_EvaluateTurn(benchmark::State& state)
     // A new door grid each time, as after a turn of a cell: the distance maps are worked out afresh.
     ai::TPosition p = PositionOf(MiddleGames()[0]);
     ai::TRaceMeter meter;
+    ai::TSeenTable proofs;
+    const ai::TWeights weights;
     for (auto _ : state) {
         p.Turned.Low ^= 1;
-        benchmark::DoNotOptimize(ai::EvaluateTurn(p, meter));
+        ai::TMeasure measure{.ProofTable = &proofs};
+        benchmark::DoNotOptimize(ai::EvaluateTurn(p, meter, measure, weights));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -85,12 +88,12 @@ public:
 void BM_EnumerateTurns(benchmark::State& state)
 {
     long long nodes = 0;
+    ai::TSeenTable seen;
     for (auto _ : state)
         for (const TGameState& s : MiddleGames()) {
             TCount count;
-            ai::TSearchLimits limits;
-            limits.MaxNodes = 10'000'000;
-            nodes += ai::EnumerateTurns(PositionOf(s), limits, count).Nodes;
+            const ai::TSearchLimits limits{.PlainNodes = 10'000'000, .PelletNodes = 10'000'000};
+            nodes += ai::EnumerateTurns(PositionOf(s), limits, count, seen).Nodes;
         }
     state.SetItemsProcessed(nodes);
 }
@@ -107,5 +110,23 @@ void BM_ChooseTurn(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(MiddleGames().size()));
 }
 BENCHMARK(BM_ChooseTurn)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The window's check that a side can complete its turn, where one pawn has no plain action: every
+// order of the other pawn's actions, pellets included, is walked to its end.
+void BM_CheckTurn(benchmark::State& state)
+{
+    TEngineGame game(7);
+    TGameState& s = game.Test.Edit();
+    for (std::uint8_t& doors : s.Doors.Bytes)
+        doors = DoorLowerLeft | DoorDown | DoorLowerRight;
+    s.Doors[TPoint{0, 1}] = 0;
+    s.Doors[TPoint{1, 0}] &= std::uint8_t(~DoorDown);
+    WriteCellDoors(s.Doors, {1, 1}, 0);
+    s.PawnCoord.Items = {{{5, 5}, {0, 1}, {2, 7}, {7, 2}}};
+    game.Test.GiveHand(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ai::CheckTurn(game.S(), 1));
+}
+BENCHMARK(BM_CheckTurn)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The engine fuzzer: fuzzed commands (as for the rules fuzzer) lead to a position; there the engine is
 // asked for a turn, which must play through the rules' commands without a refused step or a warning,
-// every rule holding after each step, and end with the budget spent or a win.
+// every rule holding after each step, and end with the budget spent or a win; and what the turn says
+// of the other side's next turn (it cannot complete one) must be what the window's check finds.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,11 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::vector<std::string> broken = InvariantViolations(game.Test.Game, 0, undoMayBeOff);
             return broken.empty() ? std::string() : JoinLines(broken);
         };
+        const bool toldBlocked = ai::ChooseTurn(game.S(), side, level, seed + unsigned(turn)).OtherSideCannotPlay;
         const ai::TOutcome outcome = game.PlayTurn(level, seed + unsigned(turn), opener, check);
         if (outcome == ai::TOutcome::Cancelled)
             Broken(game.Failure, player.Log);
         if (outcome != ai::TOutcome::Turn)
             return 0;
+        if (!game.Won() && toldBlocked != (ai::CheckTurn(game.S(), OtherSide(side)) == ai::TTurnCheck::CannotPlay))
+            Broken("the turn's word on the other side's next turn differs from the check's", player.Log);
     }
     return 0;
 }

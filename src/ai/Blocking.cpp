@@ -2,7 +2,6 @@
 #include "Blocking.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "TurnSearch.h"
 
@@ -12,13 +11,6 @@ namespace {
 
 constexpr int Dx[6] = {0, 1, 1, 0, -1, -1};
 constexpr int Dy[6] = {-1, -1, 0, 1, 1, 0};
-
-// Steps between two cells of the hexagonal grid.
-int HexDistance(TPoint a, TPoint b)
-{
-    const int dx = b.X - a.X, dy = b.Y - a.Y;
-    return (std::abs(dx) + std::abs(dy) + std::abs(dx + dy)) / 2;
-}
 
 bool Turnable(const TPosition& p, TPoint cell)
 {
@@ -64,26 +56,40 @@ int StuckPawns(const TPosition& p, int side, const TCellSet& barred)
     return stuck;
 }
 
-bool CannotCompleteTurn(const TPosition& start, long long nodeCap, long long& used)
+TTurnCheck CheckCompleteTurn(const TPosition& start, long long nodeCap, long long& used, TSeenTable& seen,
+                             std::stop_token stop)
 {
     used = 0;
-    if (start.Winner != 0 || nodeCap <= 0 || StuckPawns(start, start.Side, start.Barred) == 0)
-        return false;
+    if (start.Winner != 0 || StuckPawns(start, start.Side, start.Barred) == 0)
+        return TTurnCheck::CanPlay;
+    if (nodeCap <= 0)
+        return TTurnCheck::Unknown;
     TSearchLimits limits;
-    limits.MaxNodes = 1; // the first complete turn answers
+    limits.PlainNodes = 1; // the first complete turn answers
+    limits.PelletsOnlyWhenStuck = true;
     limits.HardNodes = nodeCap;
     limits.YellowPellets = false;
     TAnyTurn any;
-    used = EnumerateTurns(start, limits, any).Nodes;
-    return !any.Found && used < nodeCap;
+    const TSearchCount count = EnumerateTurns(start, limits, any, seen, stop);
+    used = count.Nodes;
+    return any.Found ? TTurnCheck::CanPlay
+           : count.Cut || count.Stopped ? TTurnCheck::Unknown
+                                        : TTurnCheck::CannotPlay;
 }
 
-bool OtherSideBlocked(const TPosition& done, long long nodeCap, long long& budget)
+bool CannotCompleteTurn(const TPosition& start, long long nodeCap, long long& used, TSeenTable& seen)
+{
+    return CheckCompleteTurn(start, nodeCap, used, seen) == TTurnCheck::CannotPlay;
+}
+
+bool OtherSideBlocked(const TPosition& done, long long nodeCap, long long& budget, TSeenTable& seen,
+                      std::stop_token stop)
 {
     if (done.Winner != 0)
         return false;
     long long used = 0;
-    const bool blocked = CannotCompleteTurn(NextTurn(done), std::min(nodeCap, budget), used);
+    const bool blocked =
+        CheckCompleteTurn(NextTurn(done), std::min(nodeCap, budget), used, seen, stop) == TTurnCheck::CannotPlay;
     budget -= used;
     return blocked;
 }

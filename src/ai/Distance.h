@@ -35,6 +35,13 @@ constexpr int BothPawnsAct(int a, int b)
     return std::max(a + b, (3 * std::max(a, b) + 1) / 2);
 }
 
+// The turns a side needs to make `actions` actions, `first` of them in its next turn and three in each
+// later one.
+constexpr int TurnsFor(int actions, int first)
+{
+    return actions <= first ? 1 : 1 + (actions - first + 2) / 3;
+}
+
 // Remembers the distance maps of door grids already seen, so that positions that differ only in
 // their pawns are measured once. Its memory is fixed at construction.
 class TRaceMeter {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Blocking.h"
 #include "GameState.h"
 #include "TurnSteps.h"
 
@@ -46,16 +47,23 @@ struct TEngineTurn {
     std::vector<TEngineAction> Actions;
     std::vector<TPlay> Plays; // the same turn as the engine's own actions, one per entry of Actions
     long long Nodes = 0;      // actions tried by the search
+    // Proved on the search's thread: once this turn is played, the other side can complete no turn
+    // (checked as CheckTurn does, within BlockedCheckNodes positions). The other side then loses.
+    bool OtherSideCannotPlay = false;
 };
 
 // The side that acts next: the side with the hand while it has actions, else the other side, which
 // takes over. 0 on a freshly dealt board, where either side may open, and when no game is on.
 int SideToAct(const TGameState& state);
 
-// Whether `side`, whose turn it is to act, can complete it: false only when its search (pellets
-// included, at most BlockedCheckNodes positions) proves that no order of actions lets both pawns
-// act. Cheap unless a pawn of that side has no plain action. True when it is not that side's turn.
+// Whether `side`, whose turn it is to act, can complete it: CannotPlay only when its search (pellets
+// included, at most `nodes` positions) proves that no order of actions lets both pawns act; Unknown
+// when the stop token asked to stop or the positions ran out first. A few microseconds unless a pawn
+// of that side has no plain action; then at most `nodes` positions (200 000: about 0.1 s), the stop
+// token read every 256. CanPlay when it is not that side's turn. Its memory is freed on return.
 constexpr long long BlockedCheckNodes = 200'000;
+TTurnCheck CheckTurn(const TGameState& state, int side, std::stop_token stop = {}, long long nodes = BlockedCheckNodes);
+// CheckTurn without a stop, "Unknown" read as "it can".
 bool CanCompleteTurn(const TGameState& state, int side);
 
 // A whole turn for `side`: on a dealt board that side opens, otherwise it must be SideToAct.

@@ -43,68 +43,121 @@ int PowerPellets(const TPosition& p, int side)
     return std::popcount(mask);
 }
 
-} // namespace
-
-int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TEvaluationTerms& terms)
+// The player's lead in the race, counted in turns: the mover plays first, so it wins when both need
+// as many turns. From -3 (the mover two turns ahead) to +3, never 0.
+int TurnLead(const TTurnFeatures& f)
 {
-    const int side = done.Side, other = OtherSide(side);
-    if (done.Winner == side)
+    const int mover = TurnsFor(f.MoverRace, f.MoverBudget), player = TurnsFor(f.PlayerRace, f.PlayerBudget);
+    if (std::min(mover, player) > RaceHorizon)
+        return 0;
+    return std::clamp(2 * (mover - player) - 1, -3, 3);
+}
+
+// The value to the side that just played, its own distance weighed `own`, the other's `other`.
+int PlayerValue(const TTurnFeatures& f, int own, int other, int shutInRisk, int turnLead)
+{
+    if (f.Won)
         return WinScore;
-    if (terms.Blocks && OtherSideBlocked(done, BlockProofNodes, terms.ProofNodes))
+    if (f.Blocked)
         return BlockScore;
-    const int mine = meter.RaceDistance(done, side, {});
-    // The cells just turned are barred for one turn only: they hold the other side back by a turn's
-    // budget at most, however long the way round them (without this cap, turning a cell on their only
-    // way and back again every turn looks like shutting them out for good, and games stall).
-    const int theirs = std::min(meter.RaceDistance(done, other, done.Turned),
-                                meter.RaceDistance(done, other, {}) + BarredDelay);
-    int score = PerAction * theirs - terms.OwnAction * mine;
-    score += YellowValue * (done.YellowHeld[static_cast<std::size_t>(side - 1)] -
-                            done.YellowHeld[static_cast<std::size_t>(other - 1)]);
-    score += PowerValue * (PowerPellets(done, side) - PowerPellets(done, other));
-    score += StuckPawn * (StuckPawns(done, other, done.Turned) - StuckPawns(done, side, {}));
-    // The other side plays next with its full budget.
-    const int theirBudget = 3 - done.WaitingRemaining + done.YellowHeld[static_cast<std::size_t>(other - 1)];
-    const int first = done.FirstPawn(), theirFirst = other == 1 ? 1 : 3;
-    for (int pawn = first; terms.ShutInRisk > 0 && pawn <= first + 1; ++pawn)
-        if (ShutInCost(done, pawn, other) <= theirBudget)
-            score -= terms.ShutInRisk;
-    for (int pawn = first; pawn <= first + 1; ++pawn) {
-        if (OnOwnStartCell(done, pawn))
-            score -= Camping;
-        if (mine > 3 && IsGoalCell(side, done.PawnCell(pawn)))
-            score -= EarlyArrival;
-    }
-    // The search closes in on the pawn of theirs easiest to shut in, first of all on one camping on a
-    // goal cell of this side, which can be beaten only that way; the race outweighs it while it moves.
-    int easiest = HuntCap;
-    for (int pawn = theirFirst; terms.Hunts && pawn <= theirFirst + 1; ++pawn) {
-        const int cost = std::min(ShutInCost(done, pawn, side), HuntCap);
-        easiest = std::min(easiest, cost);
-        if (cost <= 3)
-            score += ShutInChance;
-        if (OnOwnStartCell(done, pawn))
-            score -= HuntStep * cost;
-    }
-    score -= HuntStep * easiest;
-    if (theirs <= theirBudget)
+    int score = other * f.MoverRace - own * f.PlayerRace;
+    score += YellowValue * f.PlayerYellow + PowerValue * f.PlayerPower;
+    score += StuckPawn * f.StuckPawns;
+    score -= shutInRisk * f.PawnsAtRisk;
+    score -= Camping * f.Camping + EarlyArrival * f.EarlyArrivals;
+    score += ShutInChance * f.HuntChances - HuntStep * f.HuntSteps;
+    score += turnLead * TurnLead(f);
+    if (f.MoverRace <= f.MoverBudget)
         score -= ThreatPenalty;
-    else if (mine <= 3 + done.YellowHeld[static_cast<std::size_t>(side - 1)])
+    else if (f.PlayerRace <= f.PlayerBudget)
         score += ThreatBonus;
     return score;
 }
 
-int EvaluateTurn(const TPosition& done, TRaceMeter& meter)
+// The cells of `cells` that a pawn of `side` can turn within `actions` actions: next to a cell it can
+// walk to with the others.
+TCellSet WithinReach(const TPosition& p, const TCellSet& cells, int side, int actions)
 {
-    TEvaluationTerms terms;
-    return EvaluateTurn(done, meter, terms);
+    TCellSet near;
+    if (cells == TCellSet{})
+        return near;
+    const int first = side == 1 ? 1 : 3;
+    for (int index = 0; index < BoardDimension * BoardDimension; ++index)
+        if (cells.Has(index) && std::min(HexDistance(CellAt(index), p.PawnCell(first)),
+                                         HexDistance(CellAt(index), p.PawnCell(first + 1))) <= actions)
+            near.Add(index);
+    return near;
+}
+
+} // namespace
+
+TTurnFeatures MeasureTurn(const TPosition& done, TRaceMeter& meter, TMeasure& measure)
+{
+    TTurnFeatures f;
+    const int side = done.Side, other = OtherSide(side);
+    if (done.Winner == side) {
+        f.Won = true;
+        return f;
+    }
+    if (measure.Blocks && measure.ProofTable != nullptr &&
+        OtherSideBlocked(done, BlockProofNodes, measure.ProofNodes, *measure.ProofTable, measure.Stop)) {
+        f.Blocked = true;
+        return f;
+    }
+    f.PlayerRace = meter.RaceDistance(done, side, {});
+    const auto yellow = [&](int s) { return int(done.YellowHeld[static_cast<std::size_t>(s - 1)]); };
+    // The other side plays next with its full budget.
+    f.MoverBudget = 3 - done.WaitingRemaining + yellow(other);
+    // The cells just turned are barred for one turn only: they hold the other side back by a turn's
+    // budget at most, however long the way round them (without this cap, turning a cell on their only
+    // way and back again every turn looks like shutting them out for good, and games stall), and only
+    // where its pawns can reach them in that turn (else a side turns a cell far from them back and
+    // forth, turn after turn, instead of racing).
+    const TCellSet barred = WithinReach(done, done.Turned, other, f.MoverBudget);
+    f.MoverRace = std::min(meter.RaceDistance(done, other, barred), meter.RaceDistance(done, other, {}) + BarredDelay);
+    f.PlayerYellow = yellow(side) - yellow(other);
+    f.PlayerPower = PowerPellets(done, side) - PowerPellets(done, other);
+    f.PlayerBudget = 3 + yellow(side);
+    f.StuckPawns = StuckPawns(done, other, done.Turned) - StuckPawns(done, side, {});
+    const int first = done.FirstPawn(), theirFirst = other == 1 ? 1 : 3;
+    for (int pawn = first; pawn <= first + 1; ++pawn) {
+        f.PawnsAtRisk += ShutInCost(done, pawn, other) <= f.MoverBudget;
+        f.Camping += OnOwnStartCell(done, pawn);
+        f.EarlyArrivals += f.PlayerRace > 3 && IsGoalCell(side, done.PawnCell(pawn));
+    }
+    // The search closes in on the pawn of theirs easiest to shut in, first of all on one camping on a
+    // goal cell of this side, which can be beaten only that way; the race outweighs it while it moves.
+    int easiest = HuntCap;
+    for (int pawn = theirFirst; measure.Hunts && pawn <= theirFirst + 1; ++pawn) {
+        const int cost = std::min(ShutInCost(done, pawn, side), HuntCap);
+        easiest = std::min(easiest, cost);
+        f.HuntChances += cost <= 3;
+        if (OnOwnStartCell(done, pawn))
+            f.HuntSteps += cost;
+    }
+    f.HuntSteps += easiest;
+    return f;
+}
+
+int ValueFor(const TPosition& done, const TTurnFeatures& f, int viewer, const TWeights& w)
+{
+    if (viewer == done.Side)
+        return PlayerValue(f, w.OwnAction, w.OtherAction, w.ShutInRisk, w.TurnLead);
+    // Seen by the side to play next: what the player gains it loses, its own distance (the mover's)
+    // weighed by its own weight.
+    return -PlayerValue(f, w.OtherAction, w.OwnAction, w.ShutInRisk, w.TurnLead);
+}
+
+int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TMeasure& measure, const TWeights& weights)
+{
+    return ValueFor(done, MeasureTurn(done, meter, measure), done.Side, weights);
 }
 
 int EvaluateOwnRace(const TPosition& done, TRaceMeter& meter)
 {
     if (done.Winner == done.Side)
         return WinScore;
-    return -PerAction * meter.RaceDistance(done, done.Side, {}, TPawnRace::Sum);
+    return -PerAction * meter.RaceDistance(done, done.Side, {});
 }
 
 } // namespace ai

@@ -21,6 +21,13 @@ struct TCellSet {
 };
 
 constexpr int CellIndex(TPoint c) { return c.Y * BoardDimension + c.X; }
+// Steps between two cells of the board's hexagonal grid.
+constexpr int HexDistance(TPoint a, TPoint b)
+{
+    const int dx = b.X - a.X, dy = b.Y - a.Y;
+    const auto abs = [](int v) { return v < 0 ? -v : v; };
+    return (abs(dx) + abs(dy) + abs(dx + dy)) / 2;
+}
 constexpr TPoint CellAt(int index) { return {index % BoardDimension, index / BoardDimension}; }
 
 // One action of a turn as the engine sees it.

@@ -4,20 +4,30 @@
 
 #include <cstdint>
 #include <stop_token>
-#include <unordered_set>
 #include <vector>
 
 #include "Position.h"
 #include "Random.h"
+#include "SeenTable.h"
 
 namespace ai {
 
+// The walk has two parts. First the plain turns: moves, ordinary turns and yellow pellets. Then, from
+// every position the first part reached before its turn was complete, the power pellet uses and all
+// that follows them. A pellet use always changes the pellets left, so the second part never meets a
+// position of the first: it does not walk the plain turns again.
 struct TSearchLimits {
-    long long MaxNodes = 1'000'000; // actions tried; once a complete turn is known, no more are tried
-    long long HardNodes = 2'000'000; // while no complete turn is known, the search goes on up to this many
-    bool PowerPellets = true;       // try orange and red pellet turns
-    bool YellowPellets = true;      // try spending yellow pellets once the budget is spent
-    TGenerator* Shuffle = nullptr;  // try the actions in a seeded random order (for partial searches)
+    long long PlainNodes = 1'000'000; // actions tried in the first part, once a complete turn is known
+    long long PelletNodes = 0;        // actions tried in the second part, once a complete turn is known
+    // While no complete turn is known, the search goes on up to this many actions in all, to tell a
+    // blocked side from a slow one.
+    long long HardNodes = 2'000'000;
+    bool YellowPellets = true;        // try spending yellow pellets once the budget is spent
+    // The second part is walked only when the first found no complete turn, up to the first one found.
+    bool PelletsOnlyWhenStuck = false;
+    // When set, the second part uses power pellets only on these cells.
+    const TCellSet* PelletCells = nullptr;
+    TGenerator* Shuffle = nullptr;    // try the actions in a seeded random order (for partial searches)
 };
 
 class ITurnVisitor {
@@ -31,11 +41,12 @@ struct TSearchCount {
     long long Nodes = 0;
     long long Turns = 0;
     bool Stopped = false; // the stop token asked to abandon the search
+    bool Cut = false;     // a budget ended the walk before it had seen every turn
 };
 
-// The transposition set holds one 64-bit key per position reached, so the search's memory is
-// bounded by the node budget (plus a fixed cap while no complete turn is known yet).
+// The positions reached go into `seen` (fixed size, see SeenTable.h). The stop token is read every
+// 256 actions.
 TSearchCount EnumerateTurns(const TPosition& start, const TSearchLimits& limits, ITurnVisitor& visitor,
-                            std::stop_token stop = {});
+                            TSeenTable& seen, std::stop_token stop = {});
 
 } // namespace ai

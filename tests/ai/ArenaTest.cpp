@@ -1,7 +1,11 @@
 // The arena's count: each game's end goes to the right player, a block is a loss for the blocked
-// side, and a match gives the same figures on one thread or several.
+// side, games pair up on one board, a match gives the same figures on one thread or several; the
+// sequential test's verdicts; a position sent to another build's engine reads back the same.
 #include <gtest/gtest.h>
 
+#include "EngineGame.h"
+#include "Position.h"
+#include "StateText.h"
 #include "Tally.h"
 
 namespace {
@@ -55,14 +59,17 @@ TEST(ArenaCount, EachEndGoesToTheRightPlayer)
 TEST(ArenaMatch, GamesAlternateColoursAndOpenersAndThreadsChangeNothing)
 {
     TMatchSetup match;
-    match.Players[0] = ai::TLevel::Facile;
-    match.Players[1] = ai::TLevel::Random;
+    match.Players[0] = {ai::TLevel::Facile, ""};
+    match.Players[1] = {ai::TLevel::Random, ""};
     match.Games = 4;
     match.MaxTurns = 16;
     for (int g = 0; g < 4; ++g) {
         const TGameSetup setup = GameSetupOf(match, g);
-        EXPECT_EQ(setup.Blue, g % 2 == 0 ? ai::TLevel::Facile : ai::TLevel::Random);
+        EXPECT_EQ(setup.Blue.Level, g % 2 == 0 ? ai::TLevel::Facile : ai::TLevel::Random);
+        // A pair shares its board and its opening colour, so each player opens once on it.
         EXPECT_EQ(setup.Opener, g < 2 ? 1 : 2);
+        EXPECT_EQ(setup.Seed, GameSetupOf(match, g ^ 1).Seed);
+        EXPECT_NE(setup.Seed, GameSetupOf(match, g ^ 2).Seed);
     }
     int calls = 0;
     const TMatchTally one = PlayMatch(match, 1);
@@ -80,6 +87,97 @@ TEST(ArenaMatch, GamesAlternateColoursAndOpenersAndThreadsChangeNothing)
         EXPECT_EQ(one.Players[k].TurnMs.size(), two.Players[k].TurnMs.size());
     }
     EXPECT_EQ(one.Unfinished, two.Unfinished);
+    EXPECT_EQ(one.Pairs, two.Pairs);
+}
+
+// A's points over a pair: both games won, one each, one unfinished and one lost, and so on.
+TEST(ArenaCount, PairsCountAsPointsOverTwoGamesOnOneBoard)
+{
+    const auto game = [](TMatchEnd end, int side) {
+        TGameResult r;
+        r.End = end;
+        r.Winner = side;
+        return r;
+    };
+    TMatchTally tally;
+    tally.Add(game(TMatchEnd::Won, 1), true);      // A wins as Blue
+    tally.Add(game(TMatchEnd::Blocked, 1), false); // A, Green, wins by block
+    tally.Add(game(TMatchEnd::Unfinished, 0), true);
+    tally.Add(game(TMatchEnd::Won, 1), false);     // B wins as Blue
+    tally.Add(game(TMatchEnd::Won, 2), true);      // B wins as Green
+    EXPECT_EQ(tally.Pairs, (TPentanomial{0, 1, 0, 0, 1}));
+    EXPECT_EQ(tally.PendingPoints, 0);
+}
+
+struct TSprtCase {
+    const char* Name;
+    TPentanomial Pairs;
+    TSprtVerdict Verdict;
+};
+
+// 0 against +30 Elo at 5% each: a player that wins far more than it loses is accepted as stronger,
+// one that loses as much as it wins is not, and a handful of pairs decides nothing.
+const TSprtCase SprtCases[] = {
+    {"far_stronger", {5, 10, 40, 60, 85}, TSprtVerdict::AcceptH1},
+    {"even", {30, 60, 120, 60, 30}, TSprtVerdict::AcceptH0},
+    {"weaker", {30, 30, 40, 10, 10}, TSprtVerdict::AcceptH0},
+    {"too_few", {0, 1, 2, 1, 0}, TSprtVerdict::Continue},
+    // Two pairs split one win each: no spread measured yet, and no verdict from it.
+    {"two_even_pairs", {0, 0, 2, 0, 0}, TSprtVerdict::Continue},
+    {"no_pairs", {0, 0, 0, 0, 0}, TSprtVerdict::Continue},
+};
+
+TEST(ArenaSprt, AcceptsTheHypothesisTheGamesSupport)
+{
+    for (const TSprtCase& c : SprtCases)
+        EXPECT_EQ(SprtOf(c.Pairs, TSprtSetup{}).Verdict, c.Verdict) << c.Name;
+    // Even pairs: an Elo estimate of 0 whose interval holds 0; mostly won pairs: clearly above 0.
+    const TEloEstimate even = EloOf({20, 40, 80, 40, 20});
+    EXPECT_NEAR(even.Elo, 0, 1e-9);
+    EXPECT_LT(even.Low, 0);
+    EXPECT_GT(even.High, 0);
+    const TEloEstimate strong = EloOf({5, 10, 40, 60, 85});
+    EXPECT_GT(strong.Low, 100);
+    EXPECT_GT(strong.High, strong.Elo);
+}
+
+TEST(ArenaSprt, AMatchStopsAtTheVerdict)
+{
+    // random against itself, cut at 6 turns: mostly unfinished, even games, and "no gain" is accepted
+    // against +300 Elo long before the games allowed; on one thread or two, at the same game.
+    TMatchSetup match;
+    match.Players[0] = {ai::TLevel::Random, ""};
+    match.Players[1] = {ai::TLevel::Random, ""};
+    match.Games = 400;
+    match.MaxTurns = 6;
+    match.Sprt = TSprtSetup{.Elo0 = 0, .Elo1 = 300};
+    const TMatchTally tally = PlayMatch(match, 2);
+    EXPECT_LT(tally.Games, 100);
+    EXPECT_EQ(tally.Games % 2, 0);
+    EXPECT_EQ(SprtOf(tally.Pairs, *match.Sprt).Verdict, TSprtVerdict::AcceptH0);
+    EXPECT_EQ(PlayMatch(match, 1).Games, tally.Games);
+}
+
+// Another build's engine reads the position from text: everything a turn depends on comes back.
+TEST(ArenaStateText, APositionReadsBackAsTheSameTurn)
+{
+    for (unsigned seed : {3u, 8u}) {
+        TEngineGame game(seed);
+        for (int turn = 0; turn < 12 && !game.Won(); ++turn) {
+            const int side = game.Side(1);
+            const std::optional<TGameState> read = StateFromText(StateText(game.S()));
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(ai::PositionToPlay(*read, side), ai::PositionToPlay(game.S(), side));
+            EXPECT_EQ(StateText(*read), StateText(game.S()));
+            ASSERT_EQ(game.PlayTurn(ai::TLevel::Random, seed + unsigned(turn)), ai::TOutcome::Turn);
+        }
+    }
+    // Bad text is refused: cut short, a number out of range, trailing words, not a number.
+    const std::string good = StateText(TEngineGame(5).S());
+    EXPECT_TRUE(StateFromText(good).has_value());
+    for (const std::string& bad : {good.substr(0, good.size() / 2), "9 " + good.substr(2), good + " 7",
+                                   std::string("x")})
+        EXPECT_FALSE(StateFromText(bad).has_value()) << bad.substr(0, 40);
 }
 
 } // namespace

@@ -46,6 +46,8 @@ TEST(WinByBlock, TheQuickCheckAgreesWithTheEngine)
     TEngineGame game(7);
     Arrange(game, 1);
     EXPECT_TRUE(ai::CanCompleteTurn(game.S(), 1));
+    const ai::TEngineTurn blocking = ai::ChooseTurn(game.S(), 1, ai::TLevel::Fort, 1);
+    EXPECT_TRUE(blocking.OtherSideCannotPlay); // proved with the turn, on the search's thread
     ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, 1), ai::TOutcome::Turn) << game.Failure;
     EXPECT_FALSE(ai::CanCompleteTurn(game.S(), 2));
     EXPECT_TRUE(ai::CanCompleteTurn(game.S(), 1)) << "not Blue's turn: nothing to say";
@@ -53,16 +55,38 @@ TEST(WinByBlock, TheQuickCheckAgreesWithTheEngine)
     // Whole games: wherever a side is to take over, the check and the engine agree.
     for (unsigned seed = 1; seed <= 4; ++seed) {
         TEngineGame played(seed);
+        bool toldBlocked = false; // what the last turn said of the side now to play
         for (int turn = 0; turn < 40 && !played.Won(); ++turn) {
             const int side = played.Side(1 + int(seed % 2));
             const bool engineBlocked = ai::ChooseTurn(played.S(), side, ai::TLevel::Random, seed).Outcome ==
                                        ai::TOutcome::Blocked;
             ASSERT_EQ(ai::CanCompleteTurn(played.S(), side), !engineBlocked) << "board " << seed << " turn " << turn;
-            if (engineBlocked || played.PlayTurn(ai::TLevel::Facile, seed + unsigned(turn), 1 + int(seed % 2)) !=
-                                     ai::TOutcome::Turn)
+            ASSERT_EQ(toldBlocked, engineBlocked) << "board " << seed << " turn " << turn;
+            if (engineBlocked)
+                break;
+            toldBlocked = ai::ChooseTurn(played.S(), side, ai::TLevel::Facile, seed + unsigned(turn)).OtherSideCannotPlay;
+            if (played.PlayTurn(ai::TLevel::Facile, seed + unsigned(turn), 1 + int(seed % 2)) != ai::TOutcome::Turn)
                 break;
         }
     }
+}
+
+// The window's check may run on the search's thread: a stop request or a spent budget gives "unknown",
+// never a wrong verdict, and a check that needs no search answers at once.
+TEST(WinByBlock, TheCheckStopsWhenAskedAndWithinItsBudget)
+{
+    TEngineGame game(7);
+    Arrange(game, 1);
+    ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, 1), ai::TOutcome::Turn) << game.Failure;
+    ASSERT_EQ(ai::CheckTurn(game.S(), 2), ai::TTurnCheck::CannotPlay);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(ai::CheckTurn(game.S(), 2, stop.get_token()), ai::TTurnCheck::Unknown);
+    EXPECT_EQ(ai::CheckTurn(game.S(), 2, {}, 1), ai::TTurnCheck::Unknown);
+    // Both of Blue's pawns can act: no search, whatever the stop says.
+    TEngineGame free(7);
+    Arrange(free, 1);
+    EXPECT_EQ(ai::CheckTurn(free.S(), 1, stop.get_token()), ai::TTurnCheck::CanPlay);
 }
 
 } // namespace

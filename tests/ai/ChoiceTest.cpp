@@ -1,6 +1,6 @@
-// Hand-made positions: a win within reach is taken, a win of the other side next turn is blocked, a
-// side without a complete turn is told blocked, and the same position and seed give the same turn;
-// and near its goal fort races.
+// Hand-made positions: a side without a complete turn is told blocked, and the same position and seed
+// give the same turn; near its goal fort races; greedy takes a fastest turn. (The positions every level
+// from moyen up must solve are in PositionsTest.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,67 +37,10 @@ int FastestAfterTurn(const TGameState& s, int side)
         int Best = ai::Unreachable;
         ai::TRaceMeter Meter;
     } fastest(side);
-    ai::TSearchLimits limits;
-    limits.MaxNodes = 5'000'000;
-    ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, fastest);
+    const ai::TSearchLimits limits{.PlainNodes = 5'000'000, .PelletNodes = 5'000'000};
+    ai::TSeenTable seen;
+    ai::EnumerateTurns(*ai::PositionToPlay(s, side), limits, fastest, seen);
     return fastest.Best;
-}
-
-// Whether the side to act can win in its coming turn, by any complete turn.
-bool CanWinNextTurn(const TGameState& s, int side)
-{
-    return FastestAfterTurn(s, side) == -1;
-}
-
-struct TWinCase {
-    const char* Name;
-    int Code; // of (8,8), between pawn 1 on (8,7) and the goal cell (9,8); pawn 2 already on (8,9)
-};
-
-// Pawn 2 turns (8,8) so that it opens to (8,7) and (9,8), then pawn 1 walks in: a plain turn when one
-// sixth is enough, an orange pellet when it takes two.
-constexpr TWinCase WinCases[] = {{"one_turn", 20}, {"orange_pellet", 10}};
-
-class WinWithinReach : public ::testing::TestWithParam<std::tuple<TWinCase, ai::TLevel>> {};
-
-TEST_P(WinWithinReach, IsTaken)
-{
-    const auto [win, level] = GetParam();
-    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-        TEngineGame game(7);
-        Arrange(game, {{{8, 8}, win.Code}, {{5, 5}, 7}}, {{{8, 7}, {8, 9}, {4, 5}, {5, 4}}});
-        ASSERT_TRUE(CanWinNextTurn(game.S(), 1));
-        ASSERT_EQ(game.PlayTurn(level, seed), ai::TOutcome::Turn) << game.Failure;
-        EXPECT_TRUE(game.Won()) << win.Name << " seed " << seed;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Positions, WinWithinReach,
-                         ::testing::Combine(::testing::ValuesIn(WinCases),
-                                            ::testing::Values(ai::TLevel::Moyen, ai::TLevel::Fort)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) + "_" +
-                                    std::string(ai::LevelName(std::get<1>(info.param)));
-                         });
-
-// Green's pawn 3 on (1,2) walks through (1,1) onto (0,1) next turn, pawn 4 already on (1,0). Blue's
-// pawn 1 beside (1,1) can turn it, which Green then may not turn back. Moyen and fort both see it:
-// moyen from the other side's distance, fort also from its reply search.
-TEST(OtherSidesWin, OneTurnAwayIsBlockedByMoyenAndFort)
-{
-    for (const ai::TLevel level : {ai::TLevel::Moyen, ai::TLevel::Fort})
-        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-            const auto arrange = [](TEngineGame& game) {
-                Arrange(game, {{{1, 1}, 5}, {{5, 5}, 7}, {{2, 2}, 1}}, {{{2, 1}, {5, 6}, {1, 2}, {1, 0}}});
-            };
-            TEngineGame greenFirst(7), game(7);
-            arrange(greenFirst);
-            greenFirst.Test.GiveHand(2);
-            ASSERT_TRUE(CanWinNextTurn(greenFirst.S(), 2));
-            arrange(game);
-            ASSERT_EQ(game.PlayTurn(level, seed), ai::TOutcome::Turn) << game.Failure;
-            EXPECT_FALSE(CanWinNextTurn(game.S(), 2)) << ai::LevelName(level) << ", seed " << seed;
-        }
 }
 
 TEST(Blocked, ASideWhosePawnsCannotBothActIsToldSo)
@@ -183,6 +126,49 @@ TEST(RacingHome, FortTakesAFastestTurnNearItsGoal)
         }
     }
     EXPECT_GE(checked, 4);
+}
+
+// The baseline is the best simple racer: its turn, pellets included, leaves its race as short as
+// any complete turn could, counted as both pawns acting every turn (a pawn far behind the other makes
+// two actions a turn). Boards played by greedy against random, every turn of greedy's checked.
+TEST(Greedy, TakesAFastestTurnCountingBothPawns)
+{
+    int checked = 0;
+    for (unsigned board = 1; board <= 5; ++board) {
+        TEngineGame game(board);
+        ai::TRaceMeter meter;
+        for (int turn = 0; turn < 20 && !game.Won(); ++turn) {
+            const int side = game.Side(1);
+            if (side == 2) {
+                if (game.PlayTurn(ai::TLevel::Random, board * 100 + unsigned(turn)) != ai::TOutcome::Turn)
+                    break; // random shut in
+                continue;
+            }
+            const int fastest = FastestAfterTurn(game.S(), side);
+            const ai::TOutcome outcome = game.PlayTurn(ai::TLevel::Greedy, board + unsigned(turn));
+            if (outcome == ai::TOutcome::Blocked)
+                break;
+            ASSERT_EQ(outcome, ai::TOutcome::Turn) << game.Failure;
+            const int reached = game.Won() ? -1 : meter.RaceDistance(*ai::PositionToPlay(game.S(), 2), 1, {});
+            EXPECT_EQ(reached, fastest) << "board " << board << " turn " << turn;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 25);
+    // Every door open: pawn 1 two steps from its goal, pawn 2 five. Three actions bring the pawns'
+    // sum to 4 however they are shared, but only the far pawn's two actions leave a race of 5
+    // actions (the near pawn's two leave it alone 4 steps away, 6 actions at two a turn).
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        TEngineGame open(7);
+        TGameState& s = open.Test.Edit();
+        for (std::uint8_t& doors : s.Doors.Bytes)
+            doors = DoorLowerLeft | DoorDown | DoorLowerRight;
+        s.PawnCoord.Items = {{{9, 6}, {4, 8}, {2, 2}, {3, 1}}};
+        open.Test.GiveHand(1);
+        ASSERT_EQ(FastestAfterTurn(open.S(), 1), 5);
+        ASSERT_EQ(open.PlayTurn(ai::TLevel::Greedy, seed), ai::TOutcome::Turn) << open.Failure;
+        EXPECT_EQ(ai::TRaceMeter().RaceDistance(*ai::PositionToPlay(open.S(), 2), 1, {}), 5) << "seed " << seed;
+    }
 }
 
 } // namespace

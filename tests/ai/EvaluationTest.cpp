@@ -37,9 +37,10 @@ TEST(Evaluation, CellsJustTurnedDelayTheOtherSideByOneTurnAtMost)
         ai::TRaceMeter meter;
         // The cells barred for good would lengthen Green's way by more than a turn.
         ASSERT_GT(meter.RaceDistance(done, 2, done.Turned), meter.RaceDistance(done, 2, {}) + 3) << "seed " << seed;
-        ai::TEvaluationTerms terms{.ShutInRisk = 0, .Blocks = false, .Hunts = false, .ProofNodes = 0};
-        const int barred = ai::EvaluateTurn(done, meter, terms);
-        const int open = ai::EvaluateTurn(untouched, meter, terms);
+        ai::TMeasure measure{.Blocks = false, .Hunts = false};
+        const ai::TWeights weights{.ShutInRisk = 0};
+        const int barred = ai::EvaluateTurn(done, meter, measure, weights);
+        const int open = ai::EvaluateTurn(untouched, meter, measure, weights);
         EXPECT_GE(barred, open) << "seed " << seed;
         EXPECT_LE(barred - open, 3 * ai::PerAction) << "seed " << seed; // three actions, one turn's budget
     }
@@ -70,6 +71,44 @@ TEST(Evaluation, APawnFarBehindTheOtherCountsTwoActionsATurn)
         EXPECT_EQ(meter.RaceDistance(p, 1, {}, ai::TPawnRace::Sum), c.Sum) << c.Second.X << "," << c.Second.Y;
         EXPECT_EQ(meter.RaceDistance(p, 1, {}), c.BothAct) << c.Second.X << "," << c.Second.Y;
     }
+}
+
+// A cell just turned bars the other side only where its pawns can reach it in their coming turn: one
+// too far from them to be turned in that turn holds them back by nothing. (Counted anyway, it made a
+// side turn such a cell and turn it back, turn after turn, instead of racing: games against random
+// stayed unfinished.) A barred cell within reach that lies on their way does hold them back.
+TEST(Evaluation, ACellJustTurnedOutOfTheOtherSidesReachHoldsItBackByNothing)
+{
+    int far = 0;
+    for (unsigned seed : {3u, 7u, 11u, 19u, 23u}) {
+        TEngineGame game(seed);
+        ai::TPosition done = *ai::PositionToPlay(game.S(), 1);
+        done.Remaining = 0;
+        ai::TRaceMeter meter;
+        ai::TMeasure measure{.Blocks = false, .Hunts = false};
+        const ai::TWeights weights{.ShutInRisk = 0};
+        const int open = ai::EvaluateTurn(done, meter, measure, weights);
+        for (int index = 0; index < BoardDimension * BoardDimension; ++index) {
+            const TPoint cell = ai::CellAt(index);
+            if (!IsInnerCell(cell) || done.PawnOn(index) != 0)
+                continue;
+            ai::TCellSet one;
+            one.Add(index);
+            if (meter.RaceDistance(done, 2, one) <= meter.RaceDistance(done, 2, {}))
+                continue; // not on Green's way
+            const int reach = std::min(HexSteps(cell, done.PawnCell(3)), HexSteps(cell, done.PawnCell(4)));
+            ai::TPosition turned = done;
+            turned.Turned = one;
+            const int barred = ai::EvaluateTurn(turned, meter, measure, weights);
+            if (reach > 4) { // Green's first turn: four actions
+                EXPECT_EQ(barred, open) << "seed " << seed << " cell " << cell.X << "," << cell.Y;
+                ++far;
+            } else if (reach <= 2) {
+                EXPECT_GT(barred, open) << "seed " << seed << " cell " << cell.X << "," << cell.Y;
+            }
+        }
+    }
+    EXPECT_GT(far, 0);
 }
 
 } // namespace

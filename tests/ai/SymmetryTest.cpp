@@ -181,9 +181,10 @@ TEST(Symmetry, BothSidesMeasureTheTurnedBoardAlike)
             for (int attacker = 1; attacker <= 2; ++attacker)
                 ASSERT_EQ(ai::ShutInCost(done, pawn, attacker),
                           ai::ShutInCost(twin, TurnedPawn(pawn), OtherSide(attacker)));
-        ai::TEvaluationTerms mine{.ShutInRisk = 10 * ai::PerAction, .OwnAction = 4 * ai::PerAction};
-        ai::TEvaluationTerms theirs = mine;
-        ASSERT_EQ(ai::EvaluateTurn(done, meter, mine), ai::EvaluateTurn(twin, meter, theirs));
+        ai::TSeenTable proofs;
+        ai::TMeasure mine{.ProofTable = &proofs}, theirs = mine;
+        const ai::TWeights weights{.OwnAction = 4 * ai::PerAction, .ShutInRisk = 10 * ai::PerAction};
+        ASSERT_EQ(ai::EvaluateTurn(done, meter, mine, weights), ai::EvaluateTurn(twin, meter, theirs, weights));
         ASSERT_EQ(ai::EvaluateOwnRace(done, meter), ai::EvaluateOwnRace(twin, meter));
     }
 }

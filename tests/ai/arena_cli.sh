@@ -24,4 +24,17 @@ for key in a_wins b_wins unfinished blocked a_blocked b_blocked a_turn_ms_median
 done
 [ $(( $(field a_wins) + $(field b_wins) + $(field unfinished) )) -eq 3 ] || fail "wins and unfinished games do not add up: $last"
 [ $(( $(field a_blocked) + $(field b_blocked) )) -eq "$(field blocked)" ] || fail "blocked games do not add up: $last"
+# Another build's player, served by a second arena process, plays the same games as this build's own.
+"$arena" --games 2 --max-turns 10 --json greedy random >own.txt 2>/dev/null || fail "the own match failed"
+"$arena" --games 2 --max-turns 10 --json "greedy@$arena" random >served.txt 2>/dev/null || fail "the served match failed"
+strip() { tail -n 1 "$1" | sed 's/"a":"[^"]*",//; s/"[ab]_turn_ms_[a-z]*":[0-9.]*,//g'; }
+[ "$(strip own.txt)" = "$(strip served.txt)" ] || fail "the served player played otherwise: $(strip served.txt)"
+# The server answers a line it cannot read with "refused", and goes on.
+answers=$(printf 'turn fort 1 7 not a position\nhello\n' | "$arena" --serve)
+[ "$answers" = "$(printf 'refused\nrefused')" ] || fail "the server answered: $answers"
+
+# A sequential test ends with its verdict.
+"$arena" --games 400 --max-turns 6 --jobs 2 --sprt 0 300 --json random random >sprt.txt 2>/dev/null || fail "the SPRT match failed"
+grep -q '^SPRT H0 +0 Elo, H1 +300 Elo, alpha 0.050, beta 0.050: LLR' sprt.txt || fail "no SPRT line: $(cat sprt.txt)"
+tail -n 1 sprt.txt | grep -q '"sprt":"H0"' || fail "random was found stronger than itself: $(tail -n 1 sprt.txt)"
 echo "arena CLI ok"

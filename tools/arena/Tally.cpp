@@ -8,6 +8,7 @@
 void TMatchTally::Add(const TGameResult& r, bool aIsBlue)
 {
     const auto playerOf = [&](int side) { return (side == 1) == aIsBlue ? 0 : 1; };
+    const int aWinsBefore = Players[0].Wins, bWinsBefore = Players[1].Wins;
     ++Games;
     for (int side = 1; side <= 2; ++side) {
         std::vector<double>& into = Players[playerOf(side)].TurnMs;
@@ -35,16 +36,25 @@ void TMatchTally::Add(const TGameResult& r, bool aIsBlue)
         ++Refused;
         break;
     }
+    // A's points: a win 1, a loss 0, an unfinished (or refused) game half.
+    const double points = Players[0].Wins > aWinsBefore ? 1 : Players[1].Wins > bWinsBefore ? 0 : 0.5;
+    if (Games % 2 == 1) {
+        PendingPoints = points;
+    } else {
+        ++Pairs[static_cast<std::size_t>(2 * (PendingPoints + points) + 0.5)];
+        PendingPoints = 0;
+    }
 }
 
 TGameSetup GameSetupOf(const TMatchSetup& match, int g)
 {
     const bool aIsBlue = g % 2 == 0;
+    const int pair = g / 2;
     TGameSetup setup;
-    setup.Seed = match.Seed * 1000003u + static_cast<std::uint32_t>(g);
+    setup.Seed = match.Seed * 1000003u + static_cast<std::uint32_t>(pair);
     setup.Blue = match.Players[aIsBlue ? 0 : 1];
     setup.Green = match.Players[aIsBlue ? 1 : 0];
-    setup.Opener = (g / 2) % 2 == 0 ? 1 : 2;
+    setup.Opener = pair % 2 == 0 ? 1 : 2;
     setup.MaxTurns = match.MaxTurns;
     return setup;
 }
@@ -54,21 +64,25 @@ TMatchTally PlayMatch(const TMatchSetup& match, int jobs, const TProgress& progr
     std::vector<TGameResult> results(static_cast<std::size_t>(match.Games));
     std::vector<bool> finished(results.size());
     std::atomic<int> next{0};
+    std::atomic<bool> decided{false};
     std::mutex lock;
     TMatchTally tally;
     int counted = 0; // games added to the tally, in game order
     const auto worker = [&] {
-        for (int g = next++; g < match.Games; g = next++) {
+        for (int g = next++; g < match.Games && !decided; g = next++) {
             TGameResult result = PlayGame(GameSetupOf(match, g));
             const std::scoped_lock guard(lock);
             results[static_cast<std::size_t>(g)] = std::move(result);
             finished[static_cast<std::size_t>(g)] = true;
-            while (counted < match.Games && finished[static_cast<std::size_t>(counted)]) {
+            while (!decided && counted < match.Games && finished[static_cast<std::size_t>(counted)]) {
                 tally.Add(results[static_cast<std::size_t>(counted)], counted % 2 == 0);
                 results[static_cast<std::size_t>(counted)] = {};
                 ++counted;
                 if (progress)
                     progress(counted, tally);
+                // Games already under way past the verdict are not counted, so it does not depend on `jobs`.
+                if (match.Sprt && counted % 2 == 0 && SprtOf(tally.Pairs, *match.Sprt).Verdict != TSprtVerdict::Continue)
+                    decided = true;
             }
         }
     };

@@ -1,0 +1,37 @@
+// The levels' budgets and weights.
+#include "Levels.h"
+
+namespace ai {
+
+TLevelBudget BudgetOf(TLevel level)
+{
+    using TRule = TLevelBudget::TRule;
+    switch (level) {
+    case TLevel::Random:
+        return {.PlainNodes = 100'000, .PelletNodes = 100'000, .Rule = TRule::Uniform};
+    case TLevel::Greedy:
+        return {.PlainNodes = 1'000'000, .PelletNodes = 1'000'000, .Rule = TRule::OwnRace};
+    case TLevel::Facile:
+        return {.PlainNodes = 1'500, .PelletsOnlyWhenStuck = true, .Weights = {.ShutInRisk = 30 * PerAction},
+                .Blocks = true, .Hunts = true, .ProofNodes = 100'000, .Noise = 150};
+    case TLevel::Moyen:
+        return {.PlainNodes = 15'000, .PelletNodes = 10'000,
+                .Weights = {.OwnAction = 2 * PerAction, .ShutInRisk = 30 * PerAction, .TurnLead = 3 * PerAction},
+                .Blocks = true, .Hunts = true, .ProofNodes = 50'000, .Noise = 40, .Replies = 3,
+                .ReplyPlainNodes = 4'000, .ReplyPelletNodes = 500};
+    case TLevel::Fort:
+        // It races: an action forward is worth four of delay to the other side, and a pawn that could
+        // be shut in costs less, since its look at the reply sees the shut-ins that would happen. Its
+        // best turns are answered both by a side that stands in its way and by a racer, who walks its
+        // pawns into shut-ins. Its fastest turn is answered too: safety and hunting may rank it low
+        // where racing is what wins.
+        return {.PlainNodes = 30'000, .PelletNodes = 20'000,
+                .Weights = {.OwnAction = 4 * PerAction, .ShutInRisk = 10 * PerAction, .TurnLead = 3 * PerAction},
+                .Blocks = true, .Hunts = true, .ProofNodes = 50'000, .Noise = 25, .Replies = 6,
+                .ReplyPlainNodes = 25'000, .ReplyPelletNodes = 5'000, .PlanNodes = 5'000, .RacerReply = true,
+                .AnswersFastest = true, .RacesHomeWithin = 20};
+    }
+    return {};
+}
+
+} // namespace ai

@@ -1,0 +1,71 @@
+// The lines after a turn: each is valued by the side that chooses, with its own weights, and a line
+// that ends in a win or a loss is read as decided whatever the other lines are worth.
+#include <gtest/gtest.h>
+
+#include "EngineGame.h"
+#include "Evaluation.h"
+#include "Lines.h"
+
+namespace {
+
+// After the other side's reply (Green just played), Blue, which chooses, reads the position with its
+// own weights: one action less of its own race is worth OwnAction to it, one action more of Green's
+// race OtherAction. Read with the reply's weights instead, as moyen once did, holding Green back would
+// count twice its own progress.
+TEST(Lines, TheChooserValuesTheReplyWithItsOwnWeights)
+{
+    TEngineGame game(5);
+    ai::TPosition afterReply = *ai::PositionToPlay(game.S(), 1);
+    afterReply.Side = 2; // Green has just played; Blue plays next
+    const ai::TWeights moyen{.OwnAction = 2 * ai::PerAction, .ShutInRisk = 30 * ai::PerAction};
+    ai::TTurnFeatures base;
+    base.PlayerRace = 12; // Green's
+    base.MoverRace = 10;  // Blue's
+    base.MoverBudget = 3;
+    ai::TTurnFeatures blueCloser = base, greenFarther = base;
+    blueCloser.MoverRace -= 1;
+    greenFarther.PlayerRace += 1;
+    const int value = ai::ValueFor(afterReply, base, 1, moyen);
+    EXPECT_EQ(ai::ValueFor(afterReply, blueCloser, 1, moyen) - value, moyen.OwnAction);
+    EXPECT_EQ(ai::ValueFor(afterReply, greenFarther, 1, moyen) - value, moyen.OtherAction);
+    // Green, which has just played, reads the same position as the opposite with its own weights.
+    EXPECT_EQ(ai::ValueFor(afterReply, blueCloser, 2, moyen) - ai::ValueFor(afterReply, base, 2, moyen),
+              -moyen.OtherAction);
+    EXPECT_EQ(ai::ValueFor(afterReply, greenFarther, 2, moyen) - ai::ValueFor(afterReply, base, 2, moyen),
+              -moyen.OwnAction);
+    // A win is a win to the winner, a loss to the other side.
+    ai::TTurnFeatures won;
+    won.Won = true;
+    EXPECT_EQ(ai::ValueFor(afterReply, won, 2, moyen), ai::WinScore);
+    EXPECT_EQ(ai::ValueFor(afterReply, won, 1, moyen), -ai::WinScore);
+}
+
+struct TCombineCase {
+    const char* Name;
+    ai::TLineValue First, Second;
+    ai::TDecision Decision;
+};
+
+using ai::TDecision;
+constexpr long long Good = 30 * ai::PerAction, Bad = -30 * ai::PerAction;
+const TCombineCase CombineCases[] = {
+    // A win under one guess and a loss under the other is a loss: that reply is there to be played.
+    {"won_and_lost", {TDecision::Won, 0}, {TDecision::Lost, 0}, TDecision::Lost},
+    {"lost_and_won", {TDecision::Lost, 0}, {TDecision::Won, 0}, TDecision::Lost},
+    {"lost_and_good", {TDecision::Lost, 0}, {TDecision::Open, Good}, TDecision::Lost},
+    {"won_and_won", {TDecision::Won, 0}, {TDecision::Won, 0}, TDecision::Won},
+    {"won_and_bad", {TDecision::Won, 0}, {TDecision::Open, Bad}, TDecision::Open},
+    {"good_and_bad", {TDecision::Open, Good}, {TDecision::Open, Bad}, TDecision::Open},
+};
+
+TEST(Lines, ALineWonOrLostIsDecidedWhateverTheOtherIsWorth)
+{
+    for (const TCombineCase& c : CombineCases)
+        EXPECT_EQ(ai::CombineLines(c.First, c.Second).Decision, c.Decision) << c.Name;
+    // Open lines add up; a line won under one guess counts above any ordinary open line.
+    EXPECT_EQ(ai::CombineLines({TDecision::Open, Good}, {TDecision::Open, Bad}).Value, Good + Bad);
+    EXPECT_GT(ai::CombineLines({TDecision::Won, 0}, {TDecision::Open, Bad}).Value,
+              ai::CombineLines({TDecision::Open, Good}, {TDecision::Open, Bad}).Value);
+}
+
+} // namespace
