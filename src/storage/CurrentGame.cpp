@@ -1,7 +1,9 @@
 // The game in progress in the state folder: written after every action, read once at start.
 #include "CurrentGame.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,7 +30,12 @@ void SayOnStandardError(std::string line)
 void SetAside(const QString& path, const std::string& reason)
 {
     const QString aside = SetAsidePath();
-    // rename() replaces an older file set aside, in one step.
+    // An older one goes first: rename() replaces a file by a file, not a file by a folder. A folder
+    // set aside before is removed only when empty; nothing here deletes what a person put inside.
+    if (QFileInfo(aside).isDir() && !QFileInfo(aside).isSymLink())
+        QDir().rmdir(aside);
+    else
+        QFile::remove(aside);
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0)
         SayOnStandardError(StorageTexts::SetAside + aside.toStdString() + " : " + reason);
     else
