@@ -1,0 +1,143 @@
+// Saved games: written and opened again, and every file that cannot be opened or written.
+#include <QFileInfo>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "GameFile.h"
+#include "RandomGame.h"
+#include "ResumedGame.h"
+#include "StateHome.h"
+
+namespace {
+
+class GameFile : public StateHomeTest {
+protected:
+    QString At(const char* name) const { return Home.filePath(QString::fromUtf8(name)); }
+};
+
+TEST_F(GameFile, OpensAsTheGameSaved)
+{
+    TRandomGame game(41);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(game.NextQuietMoment()) << game.Failure();
+    const TSavedGame saved = SaveGame(At("ma partie"), game.Record());
+    EXPECT_EQ(saved.Error, "");
+    EXPECT_EQ(saved.Path, At("ma partie.torvella"));
+    const TRecordReading read = OpenGame(saved.Path);
+    ASSERT_EQ(read.Error, "");
+    EXPECT_TRUE(read.Record == game.Record());
+    const std::vector<std::string> diffs = ResumeDifferences(game.Game(), read);
+    EXPECT_TRUE(diffs.empty()) << JoinLines(diffs);
+    EXPECT_TRUE(StateFiles().isEmpty()) << "a saved game is not the game in progress";
+}
+
+TEST_F(GameFile, SavingAgainReplacesTheFile)
+{
+    TRandomGame game(42);
+    ASSERT_TRUE(game.NextQuietMoment());
+    const QString path = At("partie.torvella");
+    ASSERT_TRUE(WriteFile(path, "an older game"));
+    const TSavedGame saved = SaveGame(path, game.Record());
+    EXPECT_EQ(saved.Error, "");
+    EXPECT_EQ(saved.Path, path);
+    EXPECT_EQ(FileBytes(path).toStdString(), WriteRecord(game.Record()));
+    EXPECT_EQ(QDir(Home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partie.torvella")});
+}
+
+struct TSaveCase {
+    const char* Name;
+    const char* File;
+    std::function<void(const QString& home)> Make;
+    const char* Error;
+};
+
+class SaveError : public GameFile, public testing::WithParamInterface<TSaveCase> {};
+
+TEST_P(SaveError, IsSaidInFrench)
+{
+    const TSaveCase& c = GetParam();
+    c.Make(Home.path());
+    TRandomGame game(43);
+    ASSERT_TRUE(game.NextQuietMoment());
+    EXPECT_EQ(SaveGame(At(c.File), game.Record()).Error, c.Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveError,
+    testing::Values(TSaveCase{"missing_folder", "nulle part/partie", [](const QString&) {},
+                              "Impossible d'enregistrer « partie.torvella » : le dossier n'existe pas"},
+                    TSaveCase{"folder_in_the_way", "partie",
+                              [](const QString& home) { QDir(home).mkdir(QStringLiteral("partie.torvella")); },
+                              "Impossible d'enregistrer « partie.torvella » : c'est un dossier"}),
+    [](const testing::TestParamInfo<TSaveCase>& info) { return std::string(info.param.Name); });
+
+struct TOpenCase {
+    const char* Name;
+    std::function<void(const QString& path)> Make; // nothing made: the file is missing
+    const char* Error;
+};
+
+const std::string SmallRecord =
+    "torvella-partie 1\ndate: 2025-03-02 14:05\ndonne: 48213\n"
+    "portes: 00040404060202010200 00010500020402020004 04040402040406020405 00020001040102040002 "
+    "00020402040005040102 00010400020104010402 00010102000202020004 04030200040202000400 04020100020202010501 "
+    "00010100000000010000\nbleu: personne\nvert: personne\nouverture: bleu\n";
+
+std::function<void(const QString&)> Text(const std::string& text)
+{
+    return [text](const QString& path) { ASSERT_TRUE(WriteFile(path, QByteArray::fromStdString(text))); };
+}
+
+class OpenError : public GameFile, public testing::WithParamInterface<TOpenCase> {};
+
+TEST_P(OpenError, IsSaidInFrenchAndTheFileStaysAsItWas)
+{
+    const TOpenCase& c = GetParam();
+    const QString path = At("partie.torvella");
+    if (c.Make)
+        c.Make(path);
+    struct stat before {};
+    const bool exists = lstat(QFile::encodeName(path).constData(), &before) == 0;
+    const QByteArray bytes = exists && S_ISREG(before.st_mode) ? FileBytes(path) : QByteArray();
+
+    const TRecordReading read = OpenGame(path);
+
+    EXPECT_EQ(read.Error, c.Error);
+    EXPECT_TRUE(read.Record.Game.Turns.empty());
+    struct stat after {};
+    EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &after) == 0, exists);
+    if (exists) {
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        if (S_ISREG(before.st_mode)) {
+            EXPECT_EQ(FileBytes(path), bytes);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenError,
+    testing::Values(
+        TOpenCase{"missing", nullptr, "Impossible d'ouvrir « partie.torvella » : fichier introuvable"},
+        TOpenCase{"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
+                  "Impossible d'ouvrir « partie.torvella » : c'est un dossier"},
+        TOpenCase{"pipe", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+                  "Impossible d'ouvrir « partie.torvella » : ce n'est pas un fichier ordinaire"},
+        TOpenCase{"gigabyte",
+                  [](const QString& path) {
+                      QFile huge(path);
+                      ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+                  },
+                  "Partie illisible : fichier trop grand"},
+        TOpenCase{"one_byte_over", Text(std::string(RecordLimits::MaxBytes + 1, '\n')), "Partie illisible : fichier trop grand"},
+        TOpenCase{"someone_elses", Text("%PDF-1.4\n"), "Partie illisible, ligne 1 : ce n'est pas une partie de Torvella"},
+        TOpenCase{"impossible_action", Text(SmallRecord + "1. bleu B1:b1 B1:b1\nfin: en cours\n"),
+                  "Partie illisible, ligne 8 : action impossible"},
+        TOpenCase{"truncated", Text(SmallRecord + "1. bleu B1:b1\n"), "Partie illisible, ligne 9 : fichier tronqué"},
+        TOpenCase{"wrong_end", Text(SmallRecord + "1. bleu B1:b1\nfin: vert gagne\n"),
+                  "Partie illisible, ligne 9 : la fin ne correspond pas à la partie"}),
+    [](const testing::TestParamInfo<TOpenCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
