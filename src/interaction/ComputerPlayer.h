@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -14,6 +13,7 @@
 
 #include "Engine.h"
 #include "GameController.h"
+#include "MessageSink.h"
 
 class TComputerPlayer : public QObject {
     Q_OBJECT
@@ -27,7 +27,9 @@ public:
     // The same when, after the computer's turn, the person's side cannot complete any turn.
     static constexpr const char* PersonCannotPlay = "Vous ne pouvez plus jouer :\r\n";
 
-    TComputerPlayer(TTorvellaGame& game, TGameController& controller, QObject* parent = nullptr);
+    // messages: the game's message box, for the question and the computer's surrender.
+    TComputerPlayer(TTorvellaGame& game, TGameController& controller, IMessageSink& messages,
+                    QObject* parent = nullptr);
     ~TComputerPlayer() override;
 
     // The opponent chosen: a level, or none for two people. Takes effect from the next turn.
@@ -45,9 +47,6 @@ public:
     // "Annuler" or the person's yellow strip during the pause before the take-over: the person keeps
     // the hand, as a side at 0 may still undo or spend a yellow pellet. False once the pause is over.
     bool GiveBackHand();
-
-    // The game's message box: the question and the computer's surrender.
-    std::function<int(const std::string&, TMsgType)> ShowMsg;
 
     // For tests: the pauses (ms) and the seed of the next searches.
     int TakeOverDelay = TakeOverPause;
@@ -85,6 +84,7 @@ private:
 
     TTorvellaGame& FGame;
     TGameController& FController;
+    IMessageSink& FMessages;
     std::optional<ai::TLevel> FLevel;
     ai::TLevel FTurnLevel = ai::TLevel::Facile;
     int FSide = 0;
