@@ -6,15 +6,26 @@
 
 #include "BenchGame.h"
 #include "BenchSupport.h"
+#include "BoardView.h"
 #include "GameController.h"
+#include "PowerPelletControl.h"
 
 namespace {
 
 struct THoverBench {
     TBenchGame Game;
     TBoardGeometry Geometry;
-    QWidget Board;
-    TGameController Controller{Game.Game, &Board, &Board, Geometry};
+    TBoardView Board{nullptr, Geometry, Game.Game.State()};
+    TGameController::TPelletControls Pellets = MakePellets(Board);
+    TGameController Controller{Game.Game, Board, Board, Geometry, Pellets};
+
+    static TGameController::TPelletControls MakePellets(QWidget& board)
+    {
+        TGameController::TPelletControls pellets{};
+        for (int i = 1; i <= PowerPelletCount; ++i)
+            pellets[i] = new TPowerPelletControl(&board, i);
+        return pellets;
+    }
 
     THoverBench()
     {

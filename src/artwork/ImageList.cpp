@@ -176,6 +176,11 @@ QPixmap TImageList::Extra(TExtraImage image, QSize size)
     return Cache->Lookup(ExtraBase + image, size);
 }
 
+QImage TImageList::BoardPart(const QRectF& bounds, const QRect& area)
+{
+    return BoardPicture::Render(area.size(), BoardPicture::PartShown(bounds, area));
+}
+
 QPixmap TImageList::PlacedBoard(const QRectF& bounds, qreal ratio)
 {
     if (bounds.isEmpty() || ratio <= 0)

@@ -8,8 +8,6 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "ArtworkShapes.h"
-#include "BoardPicture.h"
 #include "BoardView.h"
 #include "GameFonts.h"
 #include "ImageList.h"
@@ -56,7 +54,7 @@ void PaintBoard(QPainter& painter, const TFrame& frame)
     const QRect visible = bounds.toAlignedRect().intersected(frame.Board.toRect());
     if (visible.isEmpty())
         return;
-    painter.drawImage(visible.topLeft(), BoardPicture::Render(visible.size(), BoardPicture::PartShown(bounds, visible)));
+    painter.drawImage(visible.topLeft(), TImageList::BoardPart(bounds, visible));
 }
 
 void PaintDoors(QPainter& painter, const TFrame& frame, const TDoors& doors)
@@ -310,9 +308,12 @@ QPointF CellPoint(const TRulesScene& scene, QSize size, TPoint cell)
 
 QImage Render(const TRulesScene& scene, QSize size)
 {
-    QImage image = ArtworkShapes::BlankImage(size);
+    if (size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
+    image.fill(Qt::transparent);
     ++Renders;
     const TFrame frame = FrameOf(scene, size);
     QPainter painter(&image);

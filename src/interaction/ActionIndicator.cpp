@@ -8,6 +8,7 @@
 TActionIndicator::TActionIndicator(QWidget* board)
     : TPictureBox(board)
 {
+    setObjectName("rActionIndicator");
 }
 
 QPointF TActionIndicator::Offset(int index, qreal w)

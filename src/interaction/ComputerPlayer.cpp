@@ -6,10 +6,12 @@
 
 #include "GameTexts.h"
 
-TComputerPlayer::TComputerPlayer(TTorvellaGame& game, TGameController& controller, QObject* parent)
+TComputerPlayer::TComputerPlayer(TTorvellaGame& game, TGameController& controller, IMessageSink& messages,
+                                 QObject* parent)
     : QObject(parent)
     , FGame(game)
     , FController(controller)
+    , FMessages(messages)
     , FSeeds(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
     FTimer.setSingleShot(true);
@@ -216,8 +218,7 @@ void TComputerPlayer::Replan()
 void TComputerPlayer::DeclareBlocked(const char* cannotPlay, int winner)
 {
     // A side without a legal turn loses, and a new board is dealt as after a win.
-    if (ShowMsg)
-        ShowMsg(std::string(cannotPlay) + GameTexts::SideWord[winner] + GameTexts::Wins, mtFlag);
+    FMessages.ShowMsg(std::string(cannotPlay) + GameTexts::SideWord[winner] + GameTexts::Wins, mtFlag);
     FStage = TStage::Idle;
     FController.AbandonGame();
 }
@@ -225,7 +226,7 @@ void TComputerPlayer::DeclareBlocked(const char* cannotPlay, int winner)
 void TComputerPlayer::Surrender()
 {
     // No order of actions lets both of its pawns act.
-    DeclareBlocked(CannotPlay, OtherSide(FSide));
+    DeclareBlocked(GameTexts::ComputerCannotPlay, OtherSide(FSide));
     EndTurn();
 }
 
@@ -237,7 +238,7 @@ void TComputerPlayer::CheckPersonCanPlay()
     const int person = OtherSide(FSide);
     if (FSide == 0 || ai::SideToAct(s) != person || ai::CanCompleteTurn(s, person))
         return;
-    DeclareBlocked(PersonCannotPlay, FSide);
+    DeclareBlocked(GameTexts::PersonCannotPlay, FSide);
 }
 
 void TComputerPlayer::EndTurn()
@@ -273,7 +274,7 @@ void TComputerPlayer::btnPlayClick()
     if (!Playing())
         return;
     Hold(true);
-    const int answer = ShowMsg ? ShowMsg(GameTexts::AbandonQuestion, mtQuestion) : mrCancel;
+    const int answer = FMessages.ShowMsg(GameTexts::AbandonQuestion, mtQuestion);
     if (answer != mrYes) {
         Hold(false);
         return;

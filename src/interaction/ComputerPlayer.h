@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -14,6 +13,7 @@
 
 #include "Engine.h"
 #include "GameController.h"
+#include "MessageSink.h"
 
 class TComputerPlayer : public QObject {
     Q_OBJECT
@@ -22,12 +22,10 @@ public:
     static constexpr int IndicatorPause = 400;     // ms the next action's picture stands on its cell
     static constexpr int QuickIndicatorPause = 150; // the same with animations off
 
-    // The computer's text when its side cannot complete any turn; the win message follows it.
-    static constexpr const char* CannotPlay = "L'ordinateur ne peut plus jouer :\r\n";
-    // The same when, after the computer's turn, the person's side cannot complete any turn.
-    static constexpr const char* PersonCannotPlay = "Vous ne pouvez plus jouer :\r\n";
 
-    TComputerPlayer(TTorvellaGame& game, TGameController& controller, QObject* parent = nullptr);
+    // messages: the game's message box, for the question and the computer's surrender.
+    TComputerPlayer(TTorvellaGame& game, TGameController& controller, IMessageSink& messages,
+                    QObject* parent = nullptr);
     ~TComputerPlayer() override;
 
     // The opponent chosen: a level, or none for two people. Takes effect from the next turn.
@@ -45,9 +43,6 @@ public:
     // "Annuler" or the person's yellow strip during the pause before the take-over: the person keeps
     // the hand, as a side at 0 may still undo or spend a yellow pellet. False once the pause is over.
     bool GiveBackHand();
-
-    // The game's message box: the question and the computer's surrender.
-    std::function<int(const std::string&, TMsgType)> ShowMsg;
 
     // For tests: the pauses (ms) and the seed of the next searches.
     int TakeOverDelay = TakeOverPause;
@@ -85,6 +80,7 @@ private:
 
     TTorvellaGame& FGame;
     TGameController& FController;
+    IMessageSink& FMessages;
     std::optional<ai::TLevel> FLevel;
     ai::TLevel FTurnLevel = ai::TLevel::Facile;
     int FSide = 0;

@@ -1,4 +1,4 @@
-// The controller's commands: the window's mouse events and control clicks, and what follows each.
+// The controller's commands: the mouse events over the board and control clicks, and what follows each.
 #include "GameController.h"
 
 #include <QCursor>
@@ -6,24 +6,36 @@
 
 #include "BoardDamage.h"
 
-TGameController::TGameController(TTorvellaGame& game, QWidget* board, QWidget* cursorHost,
-                                 const TBoardGeometry& geometry, QObject* parent)
+TGameController::TGameController(TTorvellaGame& game, TBoardView& board, QWidget& cursorHost,
+                                 const TBoardGeometry& geometry, const TPelletControls& pellets, QObject* parent)
     : QObject(parent)
-    , rActionIndicator(new TActionIndicator(board))
-    , Glide(board)
-    , rCellRotate(new TRotationOverlay(board))
+    , rActionIndicator(new TActionIndicator(&board))
+    , Glide(&board)
+    , rCellRotate(new TRotationOverlay(&board))
     , Rotation(rCellRotate)
     , FGame(game)
     , FBoard(board)
     , FCursorHost(cursorHost)
     , FGeometry(geometry)
+    , FPellets(pellets)
 {
-    PointerPosition = [board] { return board->mapFromGlobal(QCursor::pos()); };
+    // The animations and timers are the controller's children, found by their names.
+    for (QObject* part : std::initializer_list<QObject*>{&Glide, &Rotation, &PelletBlink, &tRepeat})
+        part->setParent(this);
+    tRepeat.setObjectName("tRepeat");
     tRepeat.setInterval(RepeatInterval);
     connect(&tRepeat, &QTimer::timeout, this, &TGameController::tRepeatTimer);
-    Glide.OnFinished = [this] { EndGlide(); };
-    Rotation.OnSpinEnd = [this] { return EndSpin(); };
-    Rotation.OnFinished = [this] { EndRotation(); };
+    connect(&Glide, &TPawnGlide::Finished, this, &TGameController::EndGlide);
+    connect(&Rotation, &TCellRotation::SpinEnded, this, [this] {
+        if (EndSpin())
+            Rotation.SpinOnceMore();
+    });
+    connect(&Rotation, &TCellRotation::Finished, this, &TGameController::EndRotation);
+}
+
+QPoint TGameController::PointerPosition() const
+{
+    return FBoard.mapFromGlobal(QCursor::pos());
 }
 
 bool TGameController::ActionInProgress() const
@@ -147,12 +159,12 @@ void TGameController::AfterCommand(const TGameState& before)
 {
     const TGameState& after = FGame.State();
     SyncZones();
-    const QRegion damage = BoardDamage(before, after, FGeometry, FBoard->rect());
+    const QRegion damage = BoardDamage(before, after, FGeometry, FBoard.rect());
     if (!damage.isEmpty())
-        FBoard->update(damage);
+        FBoard.update(damage);
     if (after.PelletInUse != before.PelletInUse) {
         if (after.PelletInUse != 0)
-            PelletBlink.Start(PowerPelletControl ? PowerPelletControl(after.PelletInUse) : nullptr);
+            PelletBlink.Start(FPellets[after.PelletInUse]);
         else
             PelletBlink.Stop();
     }

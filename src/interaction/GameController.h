@@ -1,6 +1,6 @@
 // Plays the game with the mouse: the hover over the board, the clicks that carry out actions, their
 // animations, the power and yellow pellets, undo and the animation option. It calls the rules,
-// repaints what changed on the board and asks the window to pull the controls' new state.
+// repaints what changed on the board and tells the board area to show the controls' new state.
 #pragma once
 
 #include <QObject>
@@ -9,13 +9,17 @@
 #include <QTimer>
 #include <functional>
 
+#include "Cell.h"
+
 #include "ActionIndicator.h"
 #include "ActionZones.h"
 #include "BoardGeometry.h"
+#include "BoardView.h"
 #include "CellRotation.h"
 #include "Game.h"
 #include "PawnGlide.h"
 #include "PelletBlink.h"
+#include "PowerPelletControl.h"
 #include "RotationOverlay.h"
 
 class TGameController : public QObject {
@@ -23,26 +27,20 @@ class TGameController : public QObject {
 public:
     static constexpr int RepeatInterval = 500; // ms between pellet steps held down, animations off
 
+    using TPelletControls = TArray1<TPowerPelletControl*, PowerPelletCount>;
+
     // board: pbBoard, which paints the game and parents the floating pictures; cursorHost: the
-    // widget whose cursor shows over the board.
-    TGameController(TTorvellaGame& game, QWidget* board, QWidget* cursorHost, const TBoardGeometry& geometry,
-                    QObject* parent = nullptr);
+    // widget whose cursor shows over the board; pellets: ORPellets, the one in use blinks.
+    TGameController(TTorvellaGame& game, TBoardView& board, QWidget& cursorHost, const TBoardGeometry& geometry,
+                    const TPelletControls& pellets, QObject* parent = nullptr);
 
-    // --- Hooks into the window -------------------------------------------------------------------
-    std::function<void(int)> SetPawnInFlight;       // the board leaves that pawn out (0: none)
-    std::function<QObject*(int)> PowerPelletControl; // the control of power pellet 1..8, with "Opacity"
-    std::function<QPoint()> PointerPosition;         // the pointer in board pixels
-
-    // --- Window events over the board, positions in board pixels -----------------------------------
+    // --- Pointer events over the board, positions in board pixels ----------------------------------
     void FormMouseMove(QPointF pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                        bool doubleClick, QPointF pos);
     void FormMouseUp();
-    // The pointer left the board area for a control or left the window: nothing is offered.
+    // The pointer left the board for a control or left the window: nothing is offered.
     void FormMouseLeave();
-    // A control over the client area: entering it leaves the board area, so that neither the
-    // indicator nor the board's cursor stays on it.
-    void WatchControl(QWidget* control);
 
     // --- Controls ---------------------------------------------------------------------------------
     void btnPlayClick();
@@ -51,8 +49,10 @@ public:
     void pbYPelletClick(int side);
     void cbAnimationChange(bool checked);
 
-    // After every layout of the window: zones, indicator and overlay follow the new sizes.
+    // After every layout of the board: zones, indicator and overlay follow the new sizes.
     void Relayout();
+    // Puts the game in a position at rest, dropping any action under way and its animation.
+    void Restore(const TGameState& position);
 
     // Hit-tests board pixel (x, y) and updates the pending action, the cursor and the indicator.
     void UpdateHover(int x, int y);
@@ -84,11 +84,8 @@ public:
     TPelletBlink PelletBlink;
     QTimer tRepeat;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
-    // The game's state changed: the window shows it on its controls.
+    // The game's state changed: the board area shows it on the controls.
     void StateChanged();
 
 private:
@@ -99,9 +96,13 @@ private:
     void AfterCommand(const TGameState& before);
     void StartAnimation();
     void RefreshHoverAtPointer();
+    // The pointer in board pixels.
+    QPoint PointerPosition() const;
     // The button state the rules see: the person's button plays no part in the computer's turn.
     bool ButtonDown() const { return FLMouseIsDown && !FComputerTurn; }
     void PlaceComputerIndicator();
+    // Stops every animation and the repeat, and gives the hand back: nothing of an action stays.
+    void DropAnimations();
 
     void EndGlide();
     bool EndSpin();
@@ -109,9 +110,10 @@ private:
     void tRepeatTimer();
 
     TTorvellaGame& FGame;
-    QWidget* const FBoard;
-    QWidget* const FCursorHost;
+    TBoardView& FBoard;
+    QWidget& FCursorHost;
     const TBoardGeometry& FGeometry;
+    const TPelletControls& FPellets;
     TActionZones FZones;
     bool FLMouseIsDown = false;
     int FGlidingPawn = 0;

@@ -10,8 +10,7 @@ void TGameController::StartAnimation()
     rActionIndicator->hide();
     if (request.Kind == TAnimationKind::Glide) {
         FGlidingPawn = request.Pawn;
-        if (SetPawnInFlight)
-            SetPawnInFlight(request.Pawn);
+        FBoard.SetPawnInFlight(request.Pawn);
         Glide.Start(request.Pawn, SideOfPawn(request.Pawn), FGeometry.CellToPoint(request.From),
                     FGeometry.CellToPoint(request.To), FGeometry.PawnSize);
     } else if (request.Kind == TAnimationKind::Rotation) {
@@ -28,10 +27,9 @@ void TGameController::EndGlide()
     const TGameState before = FGame.State();
     const int pawn = FGlidingPawn;
     FGlidingPawn = 0;
-    if (SetPawnInFlight)
-        SetPawnInFlight(0);
+    FBoard.SetPawnInFlight(0);
     if (pawn != 0)
-        FBoard->update(PawnSquare(FGeometry, before.PawnCoord[pawn])); // drawn again on its cell
+        FBoard.update(PawnSquare(FGeometry, before.PawnCoord[pawn])); // drawn again on its cell
     FGame.EndGlide();
     AfterCommand(before);
     RefreshHoverAtPointer();

@@ -1,5 +1,6 @@
 // The controller's side of the computer's turn: the person's hands off the board, the computer's
-// commands and their indicator, a question that holds the animations, and a game abandoned mid-action.
+// commands and their indicator, a question that holds the animations, and a game abandoned mid-action
+// or put in another position.
 #include <QWidget>
 
 #include "GameController.h"
@@ -63,19 +64,32 @@ void TGameController::HoldAnimation(bool hold)
     }
 }
 
-void TGameController::AbandonGame()
+void TGameController::DropAnimations()
 {
-    const TGameState before = FGame.State();
     FComputerTurn = false;
     Glide.Stop();
     Rotation.Stop();
     tRepeat.stop();
     FGlidingPawn = 0;
-    if (SetPawnInFlight)
-        SetPawnInFlight(0);
+    FBoard.SetPawnInFlight(0);
     ShowComputerAction({}, ActionNone);
+}
+
+void TGameController::AbandonGame()
+{
+    const TGameState before = FGame.State();
+    DropAnimations();
     FGame.AbandonGame();
     AfterCommand(before);
-    FBoard->update();
+    FBoard.update();
     ClearPendingAction(); // the pointer is on "Jouer", away from the new board
+}
+
+void TGameController::Restore(const TGameState& position)
+{
+    const TGameState before = FGame.State();
+    DropAnimations();
+    FGame.MutableState() = position;
+    AfterCommand(before);
+    FBoard.update();
 }

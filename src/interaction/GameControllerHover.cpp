@@ -1,5 +1,4 @@
 // The controller's hover: pointer moves, the hit test's outcome, the cursor and the indicator.
-#include <QEvent>
 #include <QWidget>
 
 #include "GameController.h"
@@ -20,18 +19,6 @@ void TGameController::FormMouseLeave()
 {
     if (!ActionInProgress() && !FComputerTurn)
         ClearPendingAction();
-}
-
-void TGameController::WatchControl(QWidget* control)
-{
-    control->installEventFilter(this);
-}
-
-bool TGameController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Enter)
-        FormMouseLeave();
-    return QObject::eventFilter(watched, event);
 }
 
 void TGameController::UpdateHover(int x, int y)
@@ -83,7 +70,7 @@ void TGameController::SetCursorShape(Qt::CursorShape shape)
         return;
     FCursor = shape;
     // The arrow is set, never inherited: no cursor of a parent (the frame's) can show over the board.
-    FCursorHost->setCursor(shape);
+    FCursorHost.setCursor(shape);
 }
 
 void TGameController::RefreshHoverAtPointer()

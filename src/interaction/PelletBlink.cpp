@@ -4,6 +4,8 @@
 TPelletBlink::TPelletBlink(QObject* parent)
     : QObject(parent)
 {
+    faFading.setParent(this);
+    faFading.setObjectName("faFading");
     // Up in 0.6 s and down in 0.6 s: one loop is the forward and the reversed run.
     faFading.setDuration(2 * FadeDuration);
     faFading.setKeyValueAt(0.0, 0.0);
@@ -12,11 +14,11 @@ TPelletBlink::TPelletBlink(QObject* parent)
     faFading.setLoopCount(-1);
     connect(&faFading, &QVariantAnimation::valueChanged, this, [this](const QVariant& opacity) {
         if (FPellet)
-            FPellet->setProperty("Opacity", opacity.toReal());
+            FPellet->SetOpacity(opacity.toReal());
     });
 }
 
-void TPelletBlink::Start(QObject* pellet)
+void TPelletBlink::Start(TPowerPelletControl* pellet)
 {
     Stop();
     FPellet = pellet;
@@ -28,6 +30,6 @@ void TPelletBlink::Stop()
 {
     faFading.stop();
     if (FPellet)
-        FPellet->setProperty("Opacity", 1.0);
+        FPellet->SetOpacity(1.0);
     FPellet = nullptr;
 }

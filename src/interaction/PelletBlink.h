@@ -1,9 +1,11 @@
-// faFading: the power pellet in use blinks, its Opacity running 0 -> 1 in 0.6 s and back, over and over.
+// faFading: the power pellet in use blinks, its opacity running 0 -> 1 in 0.6 s and back, over and over.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QVariantAnimation>
+
+#include "PowerPelletControl.h"
 
 class TPelletBlink : public QObject {
     Q_OBJECT
@@ -12,15 +14,15 @@ public:
 
     explicit TPelletBlink(QObject* parent = nullptr);
 
-    // Makes the pellet control (which has an "Opacity" property) blink.
-    void Start(QObject* pellet);
+    // Makes the pellet control blink.
+    void Start(TPowerPelletControl* pellet);
     // Stops the blinking and leaves the pellet at full opacity.
     void Stop();
     bool Enabled() const { return FPellet != nullptr; }
-    QObject* Pellet() const { return FPellet; }
+    TPowerPelletControl* Pellet() const { return FPellet; }
 
     QVariantAnimation faFading;
 
 private:
-    QPointer<QObject> FPellet;
+    QPointer<TPowerPelletControl> FPellet;
 };

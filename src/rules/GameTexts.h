@@ -10,6 +10,9 @@ inline constexpr const char* NoActionMustUndo =
     "Ce pion n'a plus d'actions possibles.\r\nIl faut annuler au moins la dernière action";
 inline constexpr const char* Wins = " gagne";
 inline constexpr const char* SideWord[3] = {"", "bleu", "vert"};
+// Against the computer, a side that cannot complete any turn loses; the win message follows these.
+inline constexpr const char* ComputerCannotPlay = "L'ordinateur ne peut plus jouer :\r\n";
+inline constexpr const char* PersonCannotPlay = "Vous ne pouvez plus jouer :\r\n";
 // A deal number typed by a person; the number's groups are held apart by narrow no-break spaces.
 inline constexpr const char* DealNumberEmpty = "Tapez un numéro de partie, de 1 à 999\u202F999\u202F999.";
 inline constexpr const char* DealNumberNotDigits =

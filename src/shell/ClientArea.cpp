@@ -1,8 +1,7 @@
-// Paints the gradient from a per-size cache and forwards the pointer's events over the board.
+// Paints the gradient from a per-size cache.
 #include "ClientArea.h"
 
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -36,29 +35,4 @@ void TClientArea::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& rect : event->region())
         painter.drawPixmap(rect, FBackground, QRectF(rect.topLeft() * devicePixelRatioF(), rect.size() * devicePixelRatioF()));
-}
-
-void TClientArea::mousePressEvent(QMouseEvent* event)
-{
-    emit MouseDown(event->button(), event->buttons(), event->modifiers(), false, event->position());
-}
-
-void TClientArea::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    emit MouseDown(event->button(), event->buttons(), event->modifiers(), true, event->position());
-}
-
-void TClientArea::mouseMoveEvent(QMouseEvent* event)
-{
-    emit MouseMove(event->buttons(), event->modifiers(), event->position());
-}
-
-void TClientArea::mouseReleaseEvent(QMouseEvent* event)
-{
-    emit MouseUp(event->button(), event->buttons(), event->modifiers(), event->position());
-}
-
-void TClientArea::leaveEvent(QEvent*)
-{
-    emit MouseLeave();
 }

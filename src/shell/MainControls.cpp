@@ -1,9 +1,16 @@
 // Builds the main window's controls at their reference places (700 x 480): the scaled layout with the
-// buttons, counters and title bar, the board with its strips, and the about overlay.
+// buttons, counters, options and title bar.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <cmath>
 
+#include "ArtworkBox.h"
+#include "ClientArea.h"
 #include "GameFonts.h"
 #include "PictureButton.h"
+#include "ScaledLayout.h"
+#include "TitleBar.h"
 #include "TorvellaMain.h"
 
 namespace {
@@ -14,6 +21,8 @@ QLabel* CounterLabel(TScaledLayout& layout, const char* name, qreal left, const 
     label->setObjectName(name);
     label->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
     label->setFocusPolicy(Qt::NoFocus);
+    // The pointer over a counter is over the board: its events go on to the client area.
+    label->setMouseTracking(true);
     layout.Place(label, QRectF(left, 344, 20, 38), GameFonts::Text(24, true));
     return label;
 }
@@ -33,9 +42,10 @@ QPushButton* PictureButton(TScaledLayout& layout, const char* name, const QStrin
 
 void TTorvellaMain::CreateControls()
 {
-    // Three layers, later ones on top: the controls, the board with its strips, the about overlay.
+    // The controls are the bottom layer; the board area goes above them, the overlays above both.
     slResize = new TScaledLayout(FClient, ClientReference);
     slResize->setObjectName("slResize");
+    slResize->setMouseTracking(true); // moves over the board reach the client area through it
     lNbActionsB = CounterLabel(*slResize, "lNbActionsB", 80, "#6495ED");
     lNbActionsG = CounterLabel(*slResize, "lNbActionsG", 608, "#3CB371");
 
@@ -62,41 +72,12 @@ void TTorvellaMain::CreateControls()
     btnRules = PictureButton(*slResize, "btnRules", QString::fromUtf8("Règles"), 20, ImgRulesBook, rRules, "rRules", 66);
     connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
 
-    pbBoard = new TBoardView(FClient, FGeometry, Game.State());
-    pbBoard->setObjectName("pbBoard");
-    // The clickable things over the board are its siblings, so that the board can let clicks through.
-    pbPelletB = new QWidget(FClient);
-    pbPelletB->setObjectName("pbPelletB");
-    pbPelletG = new QWidget(FClient);
-    pbPelletG->setObjectName("pbPelletG");
-    pbYPelletB = new TYPelletStrip(FClient, 1, FGeometry, Game.State(), *pbBoard);
-    pbYPelletG = new TYPelletStrip(FClient, 2, FGeometry, Game.State(), *pbBoard);
-
-    slRules = new TRulesOverlay(FClient);
-    slAbout = new TAboutOverlay(FClient);
-
     connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);
     connect(btnUndo, &QPushButton::clicked, this, &TTorvellaMain::btnUndoClick);
     connect(btnRules, &QPushButton::clicked, this, &TTorvellaMain::btnRulesClick);
     connect(cbAnimation, &QCheckBox::toggled, this, &TTorvellaMain::cbAnimationChange);
     connect(cbOpponent, &QComboBox::currentIndexChanged, this, &TTorvellaMain::cbOpponentChange);
-    connect(pbYPelletB, &TYPelletStrip::Clicked, this, &TTorvellaMain::pbYPelletClick);
-    connect(pbYPelletG, &TYPelletStrip::Clicked, this, &TTorvellaMain::pbYPelletClick);
     connect(rTitleBar, &TTitleBar::AboutClicked, this, &TTorvellaMain::rAboutClick);
-    connect(FClient, &TClientArea::MouseDown, this, &TTorvellaMain::FormMouseDown);
-    connect(FClient, &TClientArea::MouseMove, this, &TTorvellaMain::FormMouseMove);
-    connect(FClient, &TClientArea::MouseUp, this, &TTorvellaMain::FormMouseUp);
-    connect(FClient, &TClientArea::MouseLeave, this, &TTorvellaMain::FormMouseLeave);
-}
-
-void TTorvellaMain::CreatePowerPellets()
-{
-    // Blue's four in pbPelletB, Green's in pbPelletG; hidden until a game shows them.
-    for (int i = 1; i <= PowerPelletCount; ++i) {
-        QWidget* parent = SideOfPowerPellet(i) == 1 ? pbPelletB : pbPelletG;
-        ORPellets[i] = new TPowerPelletControl(parent, i);
-        connect(ORPellets[i], &TPowerPelletControl::Clicked, this, &TTorvellaMain::rPelletClick);
-    }
 }
 
 void TTorvellaMain::ScaleCheckIndicator()

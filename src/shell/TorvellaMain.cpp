@@ -1,15 +1,24 @@
-// The main window's life: creation and first bounds, first showing, activation, its frame and the
-// handlers that the board area and the controls call.
+// The main window's life: creation and first bounds, first showing, activation, its frame, the
+// messages of the game and the handlers of its controls.
 #include "TorvellaMain.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <chrono>
+#include <QTimer>
 
+#include "AboutOverlay.h"
 #include "AboutText.h"
+#include "BoardArea.h"
+#include "ClientArea.h"
 #include "FrameEdge.h"
+#include "MessageForm.h"
+#include "RulesOverlay.h"
 #include "Theme.h"
+#include "TitleBar.h"
 #include "WindowFrame.h"
 
 namespace {
@@ -18,7 +27,6 @@ const QColor FrameColour(0x6B, 0x7A, 0x90); // the thin frame round the client a
 
 TTorvellaMain::TTorvellaMain()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , Game(Generator, *this)
 {
     setObjectName("TorvellaMain");
     setWindowTitle(QStringLiteral("Torvella"));
@@ -27,11 +35,13 @@ TTorvellaMain::TTorvellaMain()
         new TFrameEdge(this, side);
     FClient = new TClientArea(this);
     CreateControls();
-    CreateController();
+    CreateBoard();
 
-    tResize.setSingleShot(true);
-    tResize.setInterval(ResizeDelay);
-    connect(&tResize, &QTimer::timeout, this, [this] { tResizeTimer(); });
+    tResize = new QTimer(this);
+    tResize->setObjectName("tResize");
+    tResize->setSingleShot(true);
+    tResize->setInterval(ResizeDelay);
+    connect(tResize, &QTimer::timeout, this, [this] { tResizeTimer(); });
     FormCreate();
 }
 
@@ -55,14 +65,7 @@ void TTorvellaMain::showEvent(QShowEvent* event)
 
 void TTorvellaMain::FormShow()
 {
-    slAbout->lInfo->setText(AboutInfoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ApplyTheme();
-    Generator.seed(static_cast<TGenerator::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
-    // The door and yellow pellet pictures are taken by every layout, at the size they are drawn at.
-    CreatePowerPellets();
-    for (TPowerPelletControl* pellet : ORPellets.Items)
-        Controller->WatchControl(pellet);
-    Game.ClearPendingAction();
     // A window that opens below the minimum is enlarged, then laid out at once for its new size
     // (the window system may report that size later).
     if (width() < MinWidth || height() < MinHeight) {
@@ -70,14 +73,14 @@ void TTorvellaMain::FormShow()
         setGeometry(x(), y(), enlarged.width(), enlarged.height());
         PlaceClient(enlarged);
     }
-    LayoutBoard();
+    FBoard->LayoutBoard();
 }
 
 void TTorvellaMain::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // A restore by the platform that keeps the window's size raises no resize: the state change tells.
-    if (event->type() == QEvent::WindowStateChange && FGeometry.SideSize > 0)
+    if (event->type() == QEvent::WindowStateChange && FBoard->LaidOut())
         KeepMaximised();
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
@@ -106,101 +109,87 @@ void TTorvellaMain::paintEvent(QPaintEvent*)
     painter.fillRect(outer, FrameColour);
 }
 
+// --- The board area and the game's messages --------------------------------------------------------
+
+void TTorvellaMain::CreateBoard()
+{
+    // Above the controls, which show through it and take their clicks; below the overlays.
+    FBoard = new TBoardArea(FClient);
+    connect(FBoard, &TBoardArea::StateChanged, this, &TTorvellaMain::ShowControlsState);
+    connect(FBoard, &TBoardArea::MessageToShow, this, &TTorvellaMain::ShowBoardMessage, Qt::DirectConnection);
+    for (QWidget* control : std::initializer_list<QWidget*>{btnPlay, btnUndo, cbAnimation, cbOpponent, rTitleBar,
+                                                             btnRules})
+        FBoard->WatchControl(control);
+}
+
+void TTorvellaMain::ShowBoardMessage(TBoardMessage& message)
+{
+    message.Answer = ShowMsg(message.Text, message.Kind);
+}
+
 int TTorvellaMain::ShowMsg(const std::string& text, TMsgType kind)
 {
-    return FMessageSink != nullptr ? FMessageSink->ShowMsg(text, kind) : mrCancel;
+    if (FMessageSink != nullptr)
+        return FMessageSink->ShowMsg(text, kind);
+    if (FMessageForm == nullptr)
+        FMessageForm = new TMessageForm(this, [this] { return FBoard->Geometry().ScaleFactor; });
+    return FMessageForm->ShowMsg(text, kind);
 }
 
-// --- Pointer over the board and control clicks: the controller plays them -------------------------
-
-void TTorvellaMain::CreateController()
-{
-    Controller = std::make_unique<TGameController>(Game, pbBoard, FClient, FGeometry);
-    Controller->SetPawnInFlight = [this](int pawn) { pbBoard->SetPawnInFlight(pawn); };
-    Controller->PowerPelletControl = [this](int index) -> QObject* { return ORPellets[index]; };
-    // The controller repaints the board where it changed; the controls show the rest.
-    connect(Controller.get(), &TGameController::StateChanged, this, &TTorvellaMain::ShowControlsState);
-    connect(this, &TTorvellaMain::LayoutChanged, Controller.get(), &TGameController::Relayout);
-    Computer = std::make_unique<TComputerPlayer>(Game, *Controller);
-    Computer->ShowMsg = [this](const std::string& text, TMsgType kind) { return ShowMsg(text, kind); };
-    for (QWidget* control : std::initializer_list<QWidget*>{btnPlay, btnUndo, cbAnimation, cbOpponent, rTitleBar,
-                                                             pbYPelletB, pbYPelletG, slAbout, btnRules, slRules})
-        Controller->WatchControl(control);
-    // Pointer moves over the board reach the client area through the widgets under it that take no
-    // part; a widget without mouse tracking would swallow them.
-    for (QWidget* passive : std::initializer_list<QWidget*>{slResize, lNbActionsB, lNbActionsG, pbPelletB, pbPelletG})
-        passive->setMouseTracking(true);
-}
-
-void TTorvellaMain::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                                  bool doubleClick, QPointF pos)
-{
-    Controller->FormMouseDown(button, buttons, modifiers, doubleClick, pos);
-}
-
-void TTorvellaMain::FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos)
-{
-    Controller->FormMouseMove(pos, buttons, modifiers);
-}
-
-void TTorvellaMain::FormMouseUp(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, QPointF)
-{
-    Controller->FormMouseUp();
-}
-
-void TTorvellaMain::FormMouseLeave()
-{
-    Controller->FormMouseLeave();
-}
+// --- The controls' clicks ----------------------------------------------------------------------------
 
 void TTorvellaMain::btnPlayClick()
 {
-    // During the computer's turn the computer asks, and stops at once on "Oui".
-    if (Computer->Playing())
-        Computer->btnPlayClick();
-    else
-        Controller->btnPlayClick();
+    FBoard->Deal();
 }
 
 void TTorvellaMain::btnUndoClick()
 {
-    if (Computer->Playing() && !Computer->GiveBackHand())
-        return;
-    Controller->btnUndoClick();
+    FBoard->Undo();
 }
 
 void TTorvellaMain::cbAnimationChange(bool checked)
 {
-    Controller->cbAnimationChange(checked);
+    FBoard->SetAnimations(checked);
 }
 
 void TTorvellaMain::cbOpponentChange(int index)
 {
     // The items in order: two people, then the levels from the easiest.
-    static constexpr ai::TLevel Levels[] = {ai::TLevel::Facile, ai::TLevel::Moyen, ai::TLevel::Fort};
-    Computer->SetLevel(index >= 1 && index <= 3 ? std::optional(Levels[index - 1]) : std::nullopt);
-}
-
-void TTorvellaMain::rPelletClick(int index)
-{
-    Controller->rPelletClick(index);
-}
-
-void TTorvellaMain::pbYPelletClick(int side)
-{
-    // Only the person's own strip, in the pause before the computer takes over.
-    if (Computer->Playing() && (side == Computer->Side() || !Computer->GiveBackHand()))
-        return;
-    Controller->pbYPelletClick(side);
+    static constexpr TOpponent Opponents[] = {TOpponent::TwoPlayers, TOpponent::Facile, TOpponent::Moyen,
+                                              TOpponent::Fort};
+    FBoard->SetOpponent(index >= 0 && index <= 3 ? Opponents[index] : TOpponent::TwoPlayers);
 }
 
 void TTorvellaMain::rAboutClick()
 {
-    slAbout->show();
-    slAbout->raise();
+    TAboutOverlay* about = AboutOverlay();
+    about->show();
+    about->raise();
 }
 
 void TTorvellaMain::btnRulesClick()
 {
-    slRules->Open();
+    RulesOverlay()->Open();
+}
+
+TAboutOverlay* TTorvellaMain::AboutOverlay()
+{
+    if (slAbout == nullptr) {
+        slAbout = new TAboutOverlay(FClient);
+        slAbout->lInfo->setText(AboutInfoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        slAbout->setGeometry(FClient->rect());
+        FBoard->WatchControl(slAbout);
+    }
+    return slAbout;
+}
+
+TRulesOverlay* TTorvellaMain::RulesOverlay()
+{
+    if (slRules == nullptr) {
+        slRules = new TRulesOverlay(FClient);
+        slRules->setGeometry(FClient->rect());
+        FBoard->WatchControl(slRules);
+    }
+    return slRules;
 }

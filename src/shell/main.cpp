@@ -1,10 +1,8 @@
-// The program: its command line, the application, the main window, the message box, the event loop.
+// The program: its command line, the application, the main window, the event loop.
 #include <QApplication>
-#include <QIcon>
 
 #include "CommandLine.h"
-#include "ImageList.h"
-#include "MessageForm.h"
+#include "ProgramIdentity.h"
 #include "StartupProbe.h"
 #include "TorvellaMain.h"
 
@@ -15,16 +13,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv); // takes Qt's own options off the line
     if (const std::optional<int> status = RefuseLeftArguments(argc, argv))
         return *status;
-    QApplication::setApplicationName(QStringLiteral("Torvella"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("torvella"));
-    QIcon icon;
-    for (int size : {24, 32, 64, 128})
-        icon.addPixmap(TImageList::Instance().Extra(ImgCellWithPawn, QSize(size, size)));
-    QApplication::setWindowIcon(icon);
-
+    SetProgramIdentity();
     TTorvellaMain TorvellaMain;
-    TMessageForm MessageForm(&TorvellaMain, [&TorvellaMain] { return TorvellaMain.Geometry().ScaleFactor; });
-    TorvellaMain.SetMessageSink(&MessageForm);
     InstallStartupProbe(TorvellaMain); // a measuring switch, off unless its variable is set
     TorvellaMain.show();
     return application.exec();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "BoardDamage.h"
 #include "ImageList.h"
 
 namespace {
@@ -25,20 +26,13 @@ void DrawYPellet(QPainter& painter, const QPixmap& picture, float x, float y, fl
 void DrawCellDoors(QPainter& painter, const QPixmap& door, QPointF centre, float side, float doorSize,
                    std::uint8_t doors)
 {
-    const float s = side;
     const float h = doorSize / 2;
-    const float r = static_cast<float>(s * 0.866);
     const float dx = static_cast<float>(centre.x() - h);
     const float dy = static_cast<float>(centre.y() - h);
-    const auto draw = [&](float x, float y) {
-        painter.drawPixmap(QRectF(x, y, doorSize, doorSize), door, QRectF(door.rect()));
-    };
-    if (doors & DoorDown)
-        draw(dx, dy + r);
-    if (doors & DoorLowerLeft)
-        draw(static_cast<float>(dx - s * 0.75), dy + r / 2);
-    if (doors & DoorLowerRight)
-        draw(static_cast<float>(dx + s * 0.75), dy + r / 2);
+    for (const TDoorPatchPlace& place : DoorPatchPlaces(side))
+        if (doors & place.Door)
+            painter.drawPixmap(QRectF(static_cast<float>(dx + place.X), static_cast<float>(dy + place.Y), doorSize, doorSize),
+                               door, QRectF(door.rect()));
 }
 
 TBoardView::TBoardView(QWidget* parent, const TBoardGeometry& geometry, const TGameState& state)
@@ -76,14 +70,7 @@ void TBoardView::SetPawnInFlight(int pawn)
     FPawnInFlight = pawn;
     for (int changed : {previous, pawn})
         if (changed >= 1 && changed <= PawnCount)
-            update(PawnSquare(FState.PawnCoord[changed]));
-}
-
-QRect TBoardView::PawnSquare(TPoint cell) const
-{
-    const QPointF centre = FGeometry.CellToPoint(cell);
-    const qreal half = FGeometry.PawnSize / 2.0;
-    return QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half).toAlignedRect().adjusted(-1, -1, 1, 1);
+            update(PawnSquare(FGeometry, FState.PawnCoord[changed]));
 }
 
 void TBoardView::paintEvent(QPaintEvent*)

@@ -1,10 +1,16 @@
 // The phases of an animated rotation: inset 2..5, the spin, inset back out, the end.
 #include "CellRotation.h"
 
+#include <utility>
+
 TCellRotation::TCellRotation(TRotationOverlay* overlay, QObject* parent)
     : QObject(parent)
     , rCellRotate(overlay)
 {
+    tRotate.setParent(this);
+    tRotate.setObjectName("tRotate");
+    aRotate.setParent(this);
+    aRotate.setObjectName("aRotate");
     tRotate.setInterval(RotateInterval);
     connect(&tRotate, &QTimer::timeout, this, &TCellRotation::tRotateTimer);
     aRotate.setDuration(SpinDuration);
@@ -54,8 +60,7 @@ void TCellRotation::tRotateTimer()
         tRotate.stop();
         FRunning = false;
         rCellRotate->hide();
-        if (OnFinished)
-            OnFinished();
+        emit Finished();
     } else if (FStepN == SpinStep) {
         tRotate.stop();
         rCellRotate->SetStepN(FStepN);
@@ -77,7 +82,9 @@ void TCellRotation::aRotateFinish()
         return;
     rCellRotate->SetRotationAngle(0);
     // In pellet mode, a button still held at the end of a spin makes another spin follow.
-    if (OnSpinEnd && OnSpinEnd()) {
+    FSpinOnceMore = false;
+    emit SpinEnded();
+    if (std::exchange(FSpinOnceMore, false)) {
         Spin();
         return;
     }

@@ -14,6 +14,10 @@ constexpr QSize PawnPictureSize{72, 72};
 TPawnGlide::TPawnGlide(QWidget* board)
     : rPawnMove(new TPictureBox(board)) // the glide itself is a member of its owner, never the board's child
 {
+    rPawnMove->setObjectName("rPawnMove");
+    // The timer is the glide's child, found by its name like the board's controls.
+    tMove.setParent(this);
+    tMove.setObjectName("tMove");
     tMove.setInterval(MoveInterval);
     connect(&tMove, &QTimer::timeout, this, &TPawnGlide::tMoveTimer);
 }
@@ -47,8 +51,7 @@ void TPawnGlide::tMoveTimer()
         tMove.stop();
         FPawn = 0;
         rPawnMove->hide();
-        if (OnFinished)
-            OnFinished();
+        emit Finished();
         return;
     }
     const int k = ++FStepN;

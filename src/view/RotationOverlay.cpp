@@ -9,6 +9,7 @@
 TRotationOverlay::TRotationOverlay(QWidget* board)
     : QWidget(board)
 {
+    setObjectName("rCellRotate");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It paints the board under it from its own copy: its frames never repaint the board.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -2,7 +2,6 @@
 // given with the mouse on the real window; the computer's pauses are shortened to keep tests quick.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <optional>
 
@@ -11,68 +10,42 @@
 #include "WindowFixture.h"
 
 struct TOpponentFixture : TWindowFixture {
-    // level: the cbOpponent item (1 facile, 2 moyen, 3 fort).
+    // item: the cbOpponent item (1 facile, 2 moyen, 3 fort).
     explicit TOpponentFixture(int item, bool animations = false, unsigned seed = 7)
         : TWindowFixture({700, 480}, seed)
     {
-        Window.Computer->TakeOverDelay = 30;
-        Window.Computer->IndicatorDelay = 30;
-        Window.Computer->QuickIndicatorDelay = 10;
-        Window.Computer->SetSeed(seed);
-        Window.cbAnimation->setChecked(animations);
-        Window.cbOpponent->setCurrentIndex(item);
-        Window.btnPlay->click();
+        Pace(30, 30, 10);
+        W.Board().SeedComputer(seed);
+        W.Animation()->setChecked(animations);
+        W.Opponent()->setCurrentIndex(item);
+        W.Play()->click();
     }
 
-    TTorvellaMain& W() { return Window; }
-    const TGameState& S() const { return Window.Game.State(); }
-    const TBoardGeometry& G() const { return Window.Geometry(); }
+    // The computer's pauses (ms): before it takes over, before each step with animations on and off.
+    void Pace(int takeOver, int indicator, int quickIndicator)
+    {
+        TakeOver = takeOver;
+        Indicator = indicator;
+        QuickIndicator = quickIndicator;
+        W.Board().SetComputerPauses(TakeOver, Indicator, QuickIndicator);
+    }
+    void PaceTakeOver(int ms) { Pace(ms, Indicator, QuickIndicator); }
+    void PaceSteps(int indicator, int quickIndicator) { Pace(TakeOver, indicator, quickIndicator); }
+
+    const TGameState& S() const { return W.State(); }
+    const TBoardGeometry& G() const { return W.Geometry(); }
+    bool ComputerPlaying() const { return W.Board().ComputerPlaying(); }
+    // A glide or a rotation is on screen.
+    bool Gliding() const { return W.Find<QTimer>("tMove")->isActive(); }
+    bool Rotating() const { return W.Find<QTimer>("tRotate")->isActive() || W.RotationOverlay()->isVisible(); }
 
     // --- The pointer, with real events on the widget under it ---------------------------------------
-    QWidget* Under(QPoint point) { return ::Under(Window, point); }
-    void MoveTo(QPoint target)
-    {
-        for (int i = 1; i <= 4; ++i) {
-            const QPoint point = Last + (target - Last) * i / 4;
-            QWidget* under = Under(point);
-            QTest::mouseMove(under, under->mapFrom(&Window, point));
-        }
-        Last = target;
-    }
-    void ClickAt(QPoint target)
-    {
-        MoveTo(target);
-        QWidget* under = Under(target);
-        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&Window, target));
-    }
-    QPoint PawnPoint(int pawn) const { return InWindow(G().CellToPoint(S().PawnCoord[pawn])); }
-    QPoint ZonePoint(TPoint cell, TActionType action) const
-    {
-        const qreal o = G().SideSize, t = G().SideSize * 0.866;
-        const QPointF c = G().CellToPoint(cell);
-        switch (action) {
-        case ActionTurnLeft: return InWindow(c + QPointF(-o / 2, -t / 2));
-        case ActionTurnRight: return InWindow(c + QPointF(o / 2, -t / 2));
-        default: return InWindow(c + QPointF(0, 3 * t / 4));
-        }
-    }
-    // The cursor the person sees at a window point: the widget under it and its parents' cursors.
-    Qt::CursorShape CursorAt(QPoint point)
-    {
-        for (QWidget* w = Under(point); w != nullptr; w = w->parentWidget())
-            if (w->testAttribute(Qt::WA_SetCursor))
-                return w->cursor().shape();
-        return Qt::ArrowCursor;
-    }
-
-    bool WaitIdle(int ms = 10000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while ((S().Animating || S().Repeating) && clock.elapsed() < ms)
-            QTest::qWait(5);
-        return !S().Animating && !S().Repeating;
-    }
+    void MoveTo(QPoint target) { W.MoveTo(target); }
+    void ClickAt(QPoint target) { W.ClickAt(target); }
+    QPoint PawnPoint(int pawn) const { return W.PawnPoint(pawn); }
+    Qt::CursorShape CursorAt(QPoint point) const { return W.CursorAt(point); }
+    bool WaitIdle(int ms = 10000) const { return W.WaitIdle(ms); }
+    bool WaitComputer(int ms = 20000) const { return W.WaitComputer(ms); }
 
     // --- The person's turn: the engine's choice, given as clicks -------------------------------------
     // Returns false when the person's side has no complete turn or a click was refused.
@@ -103,19 +76,17 @@ struct TOpponentFixture : TWindowFixture {
     {
         switch (step.Kind) {
         case ai::TStepKind::SelectPawn:
-            ClickAt(PawnPoint(step.Pawn));
+            W.ClickPawn(step.Pawn);
             return;
         case ai::TStepKind::PressZone:
-            ClickAt(ZonePoint(step.Cell, step.Action));
+            W.ClickZone(step.Cell, step.Action);
             return;
         case ai::TStepKind::PowerPellet:
-            QTest::mouseClick(Window.ORPellets[step.Pellet], Qt::LeftButton);
+            W.ClickPellet(step.Pellet);
             return;
-        case ai::TStepKind::YellowStrip: {
-            QWidget* strip = step.Side == 1 ? static_cast<QWidget*>(Window.pbYPelletB) : Window.pbYPelletG;
-            QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->rect().center());
+        case ai::TStepKind::YellowStrip:
+            QTest::mouseClick(W.Strip(step.Side), Qt::LeftButton, Qt::NoModifier, W.Strip(step.Side)->rect().center());
             return;
-        }
         }
     }
 
@@ -126,23 +97,6 @@ struct TOpponentFixture : TWindowFixture {
         return S().GameMode == ModeBlue && PersonTurn(ai::TLevel::Facile, seed);
     }
 
-    // Waits for the computer's turn to end; false on time-out.
-    bool WaitComputer(int ms = 20000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (Window.Computer->Playing() && clock.elapsed() < ms)
-            QTest::qWait(5);
-        return !Window.Computer->Playing();
-    }
-
-    bool Won() const
-    {
-        for (TMsgType kind : Sink.Kinds)
-            if (kind == mtFlag)
-                return true;
-        return false;
-    }
     int Warnings() const
     {
         int n = 0;
@@ -151,7 +105,7 @@ struct TOpponentFixture : TWindowFixture {
         return n;
     }
 
-    QPoint Last{300, 300};
     QString Failure;            // why the person's turn could not be played
     bool PersonBlocked = false; // the person's side could complete no turn
+    int TakeOver = 0, Indicator = 0, QuickIndicator = 0;
 };

@@ -1,5 +1,6 @@
-// A shown main window with a client area of a chosen size, laid out, its generator seeded, and its
-// messages answered by a fake that records them.
+// The one fixture of the window tests: a shown main window with a client area of a chosen size, laid
+// out, its boards dealt from a seeded generator, its messages answered by a fake that records them,
+// and the driver that plays it.
 #pragma once
 
 #include <QTest>
@@ -8,7 +9,7 @@
 
 #include "MessageSink.h"
 #include "TorvellaMain.h"
-#include "WindowFrame.h"
+#include "WindowDriver.h"
 
 class TRecordingSink : public IMessageSink {
 public:
@@ -23,25 +24,6 @@ public:
     int Answer = mrYes;
 };
 
-// The outer size of a window whose client area is client.
-inline QSize OuterSize(QSize client)
-{
-    return client + QSize(2 * WindowFrame::Width, 2 * WindowFrame::Width);
-}
-
-// A board point in the window's coordinates.
-inline QPoint InWindow(QPointF board)
-{
-    return QPoint(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
-}
-
-// Qt Test hands an event to the widget named; the platform hands it to the widget under the pointer.
-inline QWidget* Under(TTorvellaMain& window, QPoint point)
-{
-    QWidget* child = window.childAt(point);
-    return child != nullptr ? child : &window;
-}
-
 struct TWindowFixture {
     explicit TWindowFixture(QSize client = {700, 480}, unsigned seed = 7)
     {
@@ -49,23 +31,26 @@ struct TWindowFixture {
         Window.show();
         if (!QTest::qWaitForWindowExposed(&Window))
             qWarning("the window was not exposed");
-        Resize(client);
-        Window.Generator.seed(seed);
+        if (!W.Resize(client))
+            qWarning("the board was not laid out at the size asked for");
+        W.Board().SeedBoards(seed);
     }
-    // Resizes the window and lays the board out at once, as the timer would 100 ms later.
-    void Resize(QSize client)
-    {
-        Window.resize(OuterSize(client));
-        QTRY_COMPARE(Window.size(), OuterSize(client));
-        Window.tResizeTimer();
-    }
+    void Resize(QSize client) { QVERIFY(W.Resize(client)); }
     QImage Grab() { return Window.grab().toImage(); }
     // A board pixel (board coordinates) of a grab of the whole window.
     static QColor BoardPixel(const QImage& window, QPointF board)
     {
         return window.pixelColor(qRound(board.x()) + WindowFrame::Width, qRound(board.y()) + WindowFrame::Width);
     }
+    bool Won() const
+    {
+        for (TMsgType kind : Sink.Kinds)
+            if (kind == mtFlag)
+                return true;
+        return false;
+    }
 
     TRecordingSink Sink;
     TTorvellaMain Window;
+    TWindowDriver W{Window};
 };

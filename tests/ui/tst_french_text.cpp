@@ -9,7 +9,6 @@
 
 #include "AboutOverlay.h"
 #include "AboutText.h"
-#include "ComputerPlayer.h"
 #include "FrenchSpacing.h"
 #include "GameTexts.h"
 #include "MessageForm.h"
@@ -68,23 +67,19 @@ std::vector<TMessage> Messages()
         {"the forced undo, as written", GameTexts::NoActionMustUndo, mtWarning, Lines(GameTexts::NoActionMustUndo)},
         {"blue wins", blueWins, mtFlag, QStringLiteral("bleu gagne")},
         {"green wins", greenWins, mtFlag, QStringLiteral("vert gagne")},
-        {"the computer blocked", TComputerPlayer::CannotPlay + blueWins, mtFlag,
+        {"the computer blocked", GameTexts::ComputerCannotPlay + blueWins, mtFlag,
          "L'ordinateur ne peut plus jouer" + noBreak + ":\nbleu gagne"},
-        {"the person blocked", TComputerPlayer::PersonCannotPlay + greenWins, mtFlag,
+        {"the person blocked", GameTexts::PersonCannotPlay + greenWins, mtFlag,
          "Vous ne pouvez plus jouer" + noBreak + ":\nvert gagne"},
     };
 }
 
 // "Jouer", then a click on a blue pawn: Blue opens and its counter shows its number.
-void OpenWithBlue(TTorvellaMain& w)
+void OpenWithBlue(TWindowDriver& d)
 {
-    w.btnPlay->click();
-    const QPoint pawn = InWindow(w.Geometry().CellToPoint(PawnStartCells[1]));
-    QWidget* under = Under(w, pawn);
-    QTest::mouseMove(&w, QPoint(1, 1)); // a move to the pointer's last place would not reach the board
-    QTest::mouseMove(under, under->mapFrom(&w, pawn));
-    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&w, pawn));
-    QCOMPARE(w.lNbActionsB->text(), QStringLiteral("3"));
+    d.Play()->click();
+    d.ClickPawn(1);
+    QCOMPARE(d.CounterText(1), QStringLiteral("3"));
 }
 
 } // namespace
@@ -111,25 +106,26 @@ private slots:
         QFETCH(int, item);
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
+        TWindowDriver& d = f.W;
         QStringList texts;
         if (where == QLatin1String("main")) {
-            OpenWithBlue(w);
+            OpenWithBlue(d);
             texts = ShownTexts(w);
         } else if (where == QLatin1String("about")) {
-            w.rAboutClick();
-            texts = ShownTexts(*w.slAbout);
+            d.OpenAbout();
+            texts = ShownTexts(*d.About());
             // The about block is the game's own text: shown as written, lines and spaces.
             QVERIFY(texts.removeOne(AboutInfoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
         } else if (where == QLatin1String("rules")) {
-            w.btnRulesClick();
-            w.slRules->ShowPage(item);
-            texts = ShownTexts(*w.slRules);
+            d.OpenRules();
+            d.Rules()->ShowPage(item);
+            texts = ShownTexts(*d.Rules());
             QVERIFY(texts.contains(RulesPages::Text(item)));
         } else {
             const TMessage message = Messages()[static_cast<std::size_t>(item)];
             if (message.Kind == mtQuestion)
-                OpenWithBlue(w);
-            TMessageForm box(&w, [&w] { return w.Geometry().ScaleFactor; });
+                OpenWithBlue(d);
+            TMessageForm box(&w, [&d] { return d.Geometry().ScaleFactor; });
             w.SetMessageSink(&box);
             QString shown;
             TMessageForm::AutoAnswer = [&](TMessageForm& form) {
@@ -138,9 +134,10 @@ private slots:
                 return mrOk;
             };
             if (message.Kind == mtQuestion) {
-                w.btnPlay->click(); // the rules ask before abandoning the game
+                d.Play()->click(); // the rules ask before abandoning the game
             } else {
-                w.Computer->ShowMsg(message.Text, message.Kind); // the window's road for every message
+                TBoardMessage board{message.Text, message.Kind};
+                emit d.Board().MessageToShow(board); // the window's road for every message of the board
             }
             TMessageForm::AutoAnswer = nullptr;
             QCOMPARE(shown, message.Shown);

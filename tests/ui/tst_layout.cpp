@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ImageList.h"
+#include "PictureBox.h"
 #include "PictureButton.h"
 #include "WindowFixture.h"
 
@@ -92,25 +93,34 @@ private slots:
 void TLayoutTest::controlsAtStart()
 {
     TWindowFixture fixture;
-    TTorvellaMain& window = fixture.Window;
-    QCOMPARE(window.btnPlay->text(), QStringLiteral("       Jouer"));
-    QCOMPARE(window.btnUndo->text(), QStringLiteral("Annuler"));
-    QVERIFY(!window.btnUndo->isEnabled());
-    QCOMPARE(window.cbAnimation->text(), QStringLiteral("Avec animations"));
-    QVERIFY(window.cbAnimation->isChecked());
-    QVERIFY(window.lNbActionsB->text().isEmpty());
-    QVERIFY(window.lNbActionsG->text().isEmpty());
-    QCOMPARE(window.rTitleBar->lCaption->text(), QStringLiteral("Torvella"));
-    QCOMPARE(window.rTitleBar->lShadow->text(), QStringLiteral("Torvella"));
-    QVERIFY(window.slAbout->isHidden());
+    TWindowDriver& w = fixture.W;
+    QCOMPARE(w.Play()->text(), QStringLiteral("       Jouer"));
+    QCOMPARE(w.UndoButton()->text(), QStringLiteral("Annuler"));
+    QVERIFY(!w.UndoButton()->isEnabled());
+    QCOMPARE(w.Animation()->text(), QStringLiteral("Avec animations"));
+    QVERIFY(w.Animation()->isChecked());
+    QVERIFY(w.CounterText(1).isEmpty());
+    QVERIFY(w.CounterText(2).isEmpty());
+    QCOMPARE(w.TitleBar()->lCaption->text(), QStringLiteral("Torvella"));
+    QCOMPARE(w.TitleBar()->lShadow->text(), QStringLiteral("Torvella"));
+    QVERIFY(!w.AboutShown());
+    QVERIFY(!w.RulesShown());
     for (int i = 1; i <= 8; ++i)
-        QVERIFY(window.ORPellets[i]->isHidden());
-    // Layers: the controls below the board, the board's clickable things and the overlay above it.
-    const QObjectList layers = window.ClientArea()->children();
-    QVERIFY(layers.indexOf(window.slResize) < layers.indexOf(window.pbBoard));
-    QVERIFY(layers.indexOf(window.pbBoard) < layers.indexOf(window.pbYPelletB));
-    QVERIFY(layers.indexOf(window.pbBoard) < layers.indexOf(window.pbPelletB));
-    QCOMPARE(layers.indexOf(window.slAbout), layers.size() - 1);
+        QVERIFY(w.Pellet(i)->isHidden());
+    // Layers: the controls below the board, the board's clickable things and the overlays above it.
+    QWidget* board = &w.Board();
+    const QObjectList layers = w.Client()->children();
+    QVERIFY(layers.indexOf(w.Controls()) < layers.indexOf(board));
+    QVERIFY(layers.indexOf(board) < layers.indexOf(w.Strip(1)));
+    QVERIFY(layers.indexOf(board) < layers.indexOf(w.PelletRow(1)));
+    QCOMPARE(w.BoardView()->parentWidget(), board);
+    // The board takes no click itself: the controls beneath it take theirs.
+    QVERIFY(board->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(w.Under(w.CentreOf(w.Play()))->objectName(), QStringLiteral("btnPlay"));
+    w.OpenAbout();
+    QCOMPARE(layers.size() + 1, w.Client()->children().size());
+    QCOMPARE(w.Client()->children().indexOf(w.About()), layers.size());
+
 }
 
 void TLayoutTest::places_data()
@@ -129,7 +139,7 @@ void TLayoutTest::places()
     QFETCH(int, xTimes);
     QFETCH(int, yTimes);
     TWindowFixture fixture(client);
-    fixture.Window.rAboutClick(); // the overlay's content is laid out once it is shown
+    fixture.W.OpenAbout(); // the overlay's content is laid out once it is shown
     for (const TPlace& place : Places) {
         const auto* widget = fixture.Window.findChild<QWidget*>(place.Name);
         QVERIFY2(widget != nullptr, place.Name);
@@ -150,7 +160,7 @@ void TLayoutTest::fonts()
     QFETCH(int, xTimes);
     QFETCH(int, yTimes);
     TWindowFixture fixture(client);
-    fixture.Window.rAboutClick();
+    fixture.W.OpenAbout();
     for (const TFontPlace& place : Fonts) {
         const auto* widget = fixture.Window.findChild<QWidget*>(place.Name);
         QVERIFY2(widget != nullptr, place.Name);
@@ -164,12 +174,12 @@ void TLayoutTest::fonts()
 void TLayoutTest::fontFaces()
 {
     TWindowFixture fixture;
-    const QFontInfo caption(fixture.Window.rTitleBar->lCaption->font());
+    const QFontInfo caption(fixture.W.TitleBar()->lCaption->font());
     QCOMPARE(caption.family(), QStringLiteral("DejaVu Sans Mono"));
     QVERIFY(caption.bold());
     QCOMPARE(caption.style(), QFont::StyleOblique);
-    QCOMPARE(QFontInfo(fixture.Window.btnPlay->font()).family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(QFontInfo(fixture.Window.lNbActionsB->font()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(fixture.W.Play()->font()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(fixture.W.Counter(1)->font()).family(), QStringLiteral("DejaVu Sans"));
 }
 
 void TLayoutTest::counterDrawnLarger()
@@ -177,8 +187,8 @@ void TLayoutTest::counterDrawnLarger()
     // The counter's digit, as the player sees it, at the design size, twice it and stretched.
     auto inkOf = [](QSize client) {
         TWindowFixture fixture(client);
-        fixture.Window.lNbActionsB->setText(QStringLiteral("3"));
-        return InkBounds(fixture.Window.lNbActionsB->grab().toImage());
+        fixture.W.Counter(1)->setText(QStringLiteral("3"));
+        return InkBounds(fixture.W.Counter(1)->grab().toImage());
     };
     const QRect design = inkOf({700, 480});
     const QRect twice = inkOf({1400, 960});
@@ -203,7 +213,7 @@ void TLayoutTest::yellowStripsKeepTheirBand()
 {
     QFETCH(QSize, client);
     TWindowFixture fixture(client);
-    for (QWidget* strip : {static_cast<QWidget*>(fixture.Window.pbYPelletB), static_cast<QWidget*>(fixture.Window.pbYPelletG)}) {
+    for (QWidget* strip : {fixture.W.Strip(1), fixture.W.Strip(2)}) {
         QVERIFY(qAbs(strip->y() - 426.0 * client.height() / 480) <= 0.5);
         QVERIFY(qAbs(strip->height() - 24.0 * client.height() / 480) <= 1);
     }
@@ -212,12 +222,16 @@ void TLayoutTest::yellowStripsKeepTheirBand()
 void TLayoutTest::boardCoversClientArea()
 {
     TWindowFixture fixture({948, 660});
-    TTorvellaMain& window = fixture.Window;
-    QCOMPARE(window.ClientArea()->geometry(), QRect(6, 6, 948, 660));
-    QCOMPARE(window.pbBoard->geometry(), QRect(0, 0, 948, 660));
-    QCOMPARE(window.slResize->geometry(), QRect(0, 0, 948, 660));
-    QCOMPARE(window.slAbout->geometry(), QRect(0, 0, 948, 660));
-    QVERIFY(window.pbBoard->testAttribute(Qt::WA_TransparentForMouseEvents));
+    TWindowDriver& w = fixture.W;
+    w.OpenAbout();
+    w.OpenRules();
+    QCOMPARE(w.Client()->geometry(), QRect(6, 6, 948, 660));
+    QCOMPARE(w.Board().geometry(), QRect(0, 0, 948, 660));
+    QCOMPARE(w.BoardView()->geometry(), QRect(0, 0, 948, 660));
+    QCOMPARE(w.Controls()->geometry(), QRect(0, 0, 948, 660));
+    QCOMPARE(w.About()->geometry(), QRect(0, 0, 948, 660));
+    QCOMPARE(w.Rules()->geometry(), QRect(0, 0, 948, 660));
+    QVERIFY(w.BoardView()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 // Back at a size it had, the window lays the board out from the pictures it kept: none is drawn again,
@@ -225,16 +239,16 @@ void TLayoutTest::boardCoversClientArea()
 void TLayoutTest::returningToASizeDrawsNoPicture()
 {
     TWindowFixture fixture({903, 611});
-    fixture.Window.btnPlayClick();
+    fixture.W.Deal();
     fixture.Resize({1177, 790});
-    const QImage first = fixture.Window.pbBoard->grab().toImage();
+    const QImage first = fixture.W.BoardView()->grab().toImage();
     fixture.Resize({903, 611});
     const int renders = TImageList::Instance().RenderCount();
     fixture.Resize({1177, 790});
     fixture.Resize({903, 611});
     fixture.Resize({1177, 790});
     QCOMPARE(TImageList::Instance().RenderCount(), renders);
-    QCOMPARE(fixture.Window.pbBoard->grab().toImage(), first);
+    QCOMPARE(fixture.W.BoardView()->grab().toImage(), first);
 }
 
 // A resize and a maximise in one go leave two geometry changes queued by the window system; the
@@ -244,12 +258,12 @@ void TLayoutTest::clientAreaFollowsQueuedGeometryChanges()
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
     window.resize(OuterSize({900, 600}));
-    window.rTitleBar->rMaximizeClick();
+    QTest::mouseClick(fixture.W.TitleBar()->rMaximize, Qt::LeftButton);
     const QSize screen = window.screen()->availableGeometry().size();
     QTRY_COMPARE(window.size(), screen);
     QTest::qWait(20);
-    QCOMPARE(window.ClientArea()->geometry(), window.rect().adjusted(6, 6, -6, -6));
-    QCOMPARE(window.pbBoard->size(), window.ClientArea()->size());
+    QCOMPARE(fixture.W.Client()->geometry(), window.rect().adjusted(6, 6, -6, -6));
+    QCOMPARE(fixture.W.BoardView()->size(), fixture.W.Client()->size());
 }
 
 void TLayoutTest::frameEdges_data()
@@ -297,7 +311,7 @@ void TLayoutTest::frameCursorOnTheWindow()
     QTest::mouseMove(window.windowHandle(), QPoint(200, 2));
     QTRY_COMPARE(window.windowHandle()->cursor().shape(), Qt::SizeVerCursor);
     // The client area keeps its own pointer.
-    QCOMPARE(window.ClientArea()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(fixture.W.Client()->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseMove(window.windowHandle(), QPoint(200, 200));
     QTRY_COMPARE(window.windowHandle()->cursor().shape(), Qt::ArrowCursor);
 }
@@ -317,21 +331,20 @@ void TLayoutTest::indicatorSize()
     QFETCH(QSize, client);
     TWindowFixture fixture(client);
     TTorvellaMain& window = fixture.Window;
-    window.btnPlay->click();
-    const TBoardGeometry& g = window.Geometry();
+    TWindowDriver& w = fixture.W;
+    w.Deal();
+    const TBoardGeometry& g = w.Geometry();
     const auto inWindow = [](QPointF board) { return board.toPoint() + QPoint(WindowFrame::Width, WindowFrame::Width); };
     const QPoint pawn = inWindow(g.CellToPoint({1, 0}));
     QTest::mouseMove(window.windowHandle(), pawn);
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, pawn);
-    QCOMPARE(window.Game.State().CurPawn, 1);
-    const auto& zones = window.Controller->Zones().Zones();
-    QVERIFY(!zones.empty());
-    const QPolygon& zone = !zones.front().Move.isEmpty() ? zones.front().Move : zones.front().TurnLeft;
-    QPointF sum;
-    for (const QPoint& p : zone)
-        sum += p;
-    QTest::mouseMove(window.windowHandle(), inWindow(sum / zone.size()));
-    TActionIndicator* indicator = window.Controller->rActionIndicator;
+    QCOMPARE(w.State().CurPawn, 1);
+    const TActionRegionList& candidates = w.State().ActionRegionList;
+    QVERIFY(!candidates.empty());
+    const TActionType action = candidates.front().Move ? ActionMove : ActionTurnLeft;
+    QTest::mouseMove(window.windowHandle(), w.ZonePoint(candidates.front().CellCoord, action));
+    auto* indicator = dynamic_cast<TPictureBox*>(w.Indicator());
+    QVERIFY(indicator != nullptr);
     QVERIFY(indicator->isVisible());
     const int side = static_cast<int>(std::lround(g.SideSize * 0.7f));
     QCOMPARE(indicator->size(), QSize(side, side));
@@ -358,9 +371,9 @@ int CheckBoxGap(QCheckBox& box)
 void TLayoutTest::checkBoxGapScales()
 {
     TWindowFixture fixture;
-    const int design = CheckBoxGap(*fixture.Window.cbAnimation);
+    const int design = CheckBoxGap(*fixture.W.Animation());
     fixture.Resize({1400, 960});
-    const int twice = CheckBoxGap(*fixture.Window.cbAnimation);
+    const int twice = CheckBoxGap(*fixture.W.Animation());
     QVERIFY(design > 0);
     QVERIFY(qAbs(twice - 2 * design) <= 1);
 }

@@ -18,19 +18,17 @@ void ClickAt(TTorvellaMain& w, QPoint point)
 
 void ClickPawnOn(TTorvellaMain& w, TPoint cell)
 {
-    ClickAt(w, InWindow(w.Geometry().CellToPoint(cell)));
+    ClickAt(w, TWindowDriver(w).CellPoint(cell));
 }
 
 // A click in the move zone of a candidate cell.
 void MoveInto(TTorvellaMain& w, TPoint cell)
 {
-    for (const TCellZones& zones : w.Controller->Zones().Zones()) {
-        if (zones.CellCoord != cell || zones.Move.isEmpty())
+    const TWindowDriver d(w);
+    for (const TCellActionRegion& entry : d.State().ActionRegionList) {
+        if (entry.CellCoord != cell || !entry.Move)
             continue;
-        QPointF sum;
-        for (const QPoint& p : zones.Move)
-            sum += p;
-        ClickAt(w, InWindow(sum / zones.Move.size()));
+        ClickAt(w, d.ZonePoint(cell, ActionMove));
         return;
     }
     QFAIL("no move zone on that cell");
@@ -40,12 +38,13 @@ void MoveInto(TTorvellaMain& w, TPoint cell)
 void Arrange(TTorvellaMain& w, std::initializer_list<std::pair<TPoint, std::uint8_t>> codes,
              std::initializer_list<std::pair<int, TPoint>> pawns)
 {
-    TGameState& s = w.Game.MutableState();
-    s.Doors = {};
-    for (const auto& [cell, code] : codes)
-        WriteCellDoors(s.Doors, cell, code);
-    for (const auto& [pawn, cell] : pawns)
-        s.PawnCoord[pawn] = cell;
+    TWindowDriver(w).Arrange([&](TGameState& s) {
+        s.Doors = {};
+        for (const auto& [cell, code] : codes)
+            WriteCellDoors(s.Doors, cell, code);
+        for (const auto& [pawn, cell] : pawns)
+            s.PawnCoord[pawn] = cell;
+    });
 }
 
 // Door code bits: 0 lower-left, 1 down, 2 lower-right, 3 upper-right, 4 up, 5 upper-left.
@@ -75,8 +74,8 @@ void PlayAgainMidGame(TTorvellaMain& w)
     ClickPawnOn(w, {4, 4});
     MoveInto(w, {4, 5});
     // Blue's turn: its yellow strip offers its pellets (none yet) to a click.
-    QCOMPARE(w.pbYPelletB->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(w.btnPlay, Qt::LeftButton);
+    QCOMPARE(TWindowDriver(w).Strip(1)->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(TWindowDriver(w).Play(), Qt::LeftButton);
 }
 
 struct TMessageCase {
@@ -115,8 +114,8 @@ private slots:
         const TMessageCase& c = Cases[index];
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        TMessageForm box(&w, [&w] { return w.Geometry().ScaleFactor; });
-        w.SetMessageSink(&box);
+        TWindowDriver& d = f.W;
+        w.SetMessageSink(nullptr); // the window's own message box
         QStringList texts, buttons;
         TMessageForm::AutoAnswer = [&](TMessageForm& shown) {
             texts << shown.lMessage->text();
@@ -127,20 +126,22 @@ private slots:
             buttons << visible.join(' ');
             return c.Answer;
         };
-        w.cbAnimation->setChecked(false); // each action ends at once
-        QTest::mouseClick(w.btnPlay, Qt::LeftButton);
-        QCOMPARE(w.Game.State().GameMode, int(ModeDealt));
+        d.Animation()->setChecked(false); // each action ends at once
+        QTest::mouseClick(d.Play(), Qt::LeftButton);
+        QCOMPARE(d.State().GameMode, int(ModeDealt));
         c.Play(w);
         QCOMPARE(texts, QStringList{QString::fromUtf8(c.Shown)});
         QCOMPARE(buttons, QStringList{QString::fromUtf8(c.Buttons)});
-        QVERIFY(!box.isVisible());
+        const auto* box = d.Find<TMessageForm>("MessageForm");
+        QVERIFY(box != nullptr);
+        QVERIFY(!box->isVisible());
 
-        const TGameState& s = w.Game.State();
+        const TGameState& s = d.State();
         switch (index) {
         case 0: // the blocked pawn is current, one action left, and undo is the way out
             QCOMPARE(s.CurPawn, 2);
-            QCOMPARE(w.lNbActionsB->text(), QStringLiteral("1"));
-            QVERIFY(w.btnUndo->isEnabled());
+            QCOMPARE(d.CounterText(1), QStringLiteral("1"));
+            QVERIFY(d.UndoButton()->isEnabled());
             break;
         case 1: // the game is over: the board waits for a new deal
             QCOMPARE(s.GameMode, int(ModeDealt));
@@ -148,15 +149,15 @@ private slots:
         case 2: // Non: the game goes on as it was
             QCOMPARE(s.GameMode, int(ModeBlue));
             QCOMPARE(s.PawnCoord[1], (TPoint{4, 5}));
-            QCOMPARE(w.pbYPelletB->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(d.Strip(1)->cursor().shape(), Qt::PointingHandCursor);
             break;
         case 3: // Oui: a new board, the pawns back on their start cells
             QCOMPARE(s.GameMode, int(ModeDealt));
             QCOMPARE(s.PawnCoord[1], (TPoint{1, 0}));
-            QVERIFY(w.lNbActionsB->text().isEmpty());
+            QVERIFY(d.CounterText(1).isEmpty());
             // Neither side plays yet: both yellow strips lose the hand.
-            QCOMPARE(w.pbYPelletB->cursor().shape(), Qt::ArrowCursor);
-            QCOMPARE(w.pbYPelletG->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(d.Strip(1)->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(d.Strip(2)->cursor().shape(), Qt::ArrowCursor);
             break;
         }
     }

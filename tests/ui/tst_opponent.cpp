@@ -14,6 +14,11 @@ namespace {
 // The computer's side after Blue opened: Green, whose first turn has four actions.
 constexpr int Computer = 2;
 
+// What the computer says when its side cannot complete a turn, and when the person's cannot; the win
+// message follows.
+constexpr const char* CannotPlay = "L'ordinateur ne peut plus jouer :\r\n";
+constexpr const char* PersonCannotPlay = "Vous ne pouvez plus jouer :\r\n";
+
 // Checks what the rules demand of the turn the computer has just played, and that the hand is back.
 QString TurnProblem(const TOpponentFixture& f)
 {
@@ -35,7 +40,7 @@ QString TurnProblem(const TOpponentFixture& f)
         return QStringLiteral("the computer's first turn recorded %1 actions").arg(actions);
     if (f.Warnings() != 0)
         return QStringLiteral("a warning was shown: %1").arg(QString::fromStdString(f.Sink.Texts.back()));
-    const std::vector<std::string> faults = InvariantViolations(f.Window.Game);
+    const std::vector<std::string> faults = InvariantViolations(f.W.Board().Game());
     return faults.empty() ? QString() : QString::fromStdString(faults.front());
 }
 
@@ -73,12 +78,12 @@ void TestOpponent::answersTheFirstTurn()
     QFETCH(int, item);
     QFETCH(bool, animations);
     TOpponentFixture f(item, animations);
-    QCOMPARE(f.W().cbOpponent->currentText(), f.W().cbOpponent->itemText(item));
-    f.W().Computer->IndicatorDelay = f.W().Computer->QuickIndicatorDelay = 1500; // its first step waits
+    QCOMPARE(f.W.Opponent()->currentText(), f.W.Opponent()->itemText(item));
+    f.PaceSteps(1500, 1500); // its first step waits
     QVERIFY(f.OpenAndPlayFirstTurn());
-    QVERIFY2(f.W().Computer->Playing(), "the computer did not take over when Blue's counter reached 0");
-    QCOMPARE(f.W().Computer->Side(), Computer);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.W().Computer->Thinking(), 10000); // the pause is over: it plays
+    QVERIFY2(f.ComputerPlaying(), "the computer did not take over when Blue's counter reached 0");
+    QCOMPARE(f.W.Board().ComputerSide(), Computer);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.W.Board().ComputerThinking(), 10000); // the pause is over: it plays
 
     // The person's hands are off: the default arrow over the board, and clicks change nothing.
     const QPoint bluePawn = f.PawnPoint(1);
@@ -88,16 +93,15 @@ void TestOpponent::answersTheFirstTurn()
     f.ClickAt(bluePawn);
     QVERIFY2(f.S() == before, "a click on the board changed the game during the computer's turn");
     const std::size_t blueRecords = f.S().Players[1].Actions.size();
-    f.W().btnUndo->click();
+    f.W.Undo();
     QCOMPARE(f.S().Players[1].Actions.size(), blueRecords);
-    f.W().Computer->IndicatorDelay = 30;
-    f.W().Computer->QuickIndicatorDelay = 10;
+    f.PaceSteps(30, 10);
 
     QVERIFY(f.WaitComputer());
     const QString problem = TurnProblem(f);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(!f.W().Controller->rActionIndicator->isVisible());
-    QCOMPARE(f.W().lNbActionsG->text(), QStringLiteral("0"));
+    QVERIFY(!f.W.Indicator()->isVisible());
+    QCOMPARE(f.W.CounterText(2), QStringLiteral("0"));
 
     // The hand comes back: Blue's pawn is offered, and a click gives Blue its three actions.
     f.MoveTo(bluePawn + QPoint(1, 0));
@@ -105,26 +109,26 @@ void TestOpponent::answersTheFirstTurn()
     QCOMPARE(f.CursorAt(bluePawn), Qt::PointingHandCursor);
     f.ClickAt(bluePawn);
     QCOMPARE(f.S().GameMode, int(ModeBlue));
-    QCOMPARE(f.W().lNbActionsB->text(), QStringLiteral("3"));
-    QVERIFY(!f.W().Computer->Playing());
+    QCOMPARE(f.W.CounterText(1), QStringLiteral("3"));
+    QVERIFY(!f.ComputerPlaying());
 }
 
 void TestOpponent::undoInThePauseKeepsTheHand()
 {
     // A side at 0 may still take back an action: in the pause before the take-over, it keeps the hand.
     TOpponentFixture f(1);
-    f.W().Computer->TakeOverDelay = 3000;
+    f.PaceTakeOver(3000);
     QVERIFY(f.OpenAndPlayFirstTurn());
-    QVERIFY(f.W().Computer->Playing());
-    QTest::mouseClick(f.W().btnUndo, Qt::LeftButton);
+    QVERIFY(f.ComputerPlaying());
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
     QCOMPARE(f.S().Players[1].Actions.size(), std::size_t(2));
     QCOMPARE(f.S().Players[1].RemainingActions, 1);
-    QVERIFY(!f.W().Computer->Playing());
-    QVERIFY(!f.W().Controller->ComputerTurn());
+    QVERIFY(!f.ComputerPlaying());
+    QVERIFY(!f.ComputerPlaying());
     // Blue's last action again: the computer takes over once more and plays its turn.
-    f.W().Computer->TakeOverDelay = 30;
+    f.PaceTakeOver(30);
     QVERIFY(f.PersonTurn(ai::TLevel::Facile, 5));
-    QVERIFY(f.W().Computer->Playing());
+    QVERIFY(f.ComputerPlaying());
     QVERIFY(f.WaitComputer());
     const QString problem = TurnProblem(f);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -141,7 +145,7 @@ void TestOpponent::wholeGameToAWin()
         ++turns;
         if (!f.PersonTurn(ai::TLevel::Fort, static_cast<std::uint32_t>(turns)) && f.PersonBlocked) {
             // Shut in, the person abandons and opens the next board.
-            f.W().btnPlay->click();
+            f.W.Deal();
             QCOMPARE(f.S().GameMode, int(ModeDealt));
             f.ClickAt(f.PawnPoint(1));
             continue;
@@ -158,34 +162,34 @@ void TestOpponent::wholeGameToAWin()
     QVERIFY2(f.Won(), "no side won in 150 turns");
     const std::string& text = f.Sink.Texts.back();
     QVERIFY(text == std::string("bleu") + GameTexts::Wins || text == std::string("vert") + GameTexts::Wins ||
-            text.rfind(TComputerPlayer::CannotPlay, 0) == 0 || text.rfind(TComputerPlayer::PersonCannotPlay, 0) == 0);
+            text.rfind(CannotPlay, 0) == 0 || text.rfind(PersonCannotPlay, 0) == 0);
     // A new board is dealt at once, and nobody plays it until the person opens it.
     QCOMPARE(f.S().GameMode, int(ModeDealt));
     QVERIFY(f.S().PawnCoord == PawnStartCells);
-    QVERIFY(!f.W().Computer->Playing());
-    QCOMPARE(f.W().Computer->Side(), 0);
+    QVERIFY(!f.ComputerPlaying());
+    QCOMPARE(f.W.Board().ComputerSide(), 0);
     qInfo("won after %d turns of the person", turns);
 }
 
 void TestOpponent::abandonWhileThinking()
 {
     TOpponentFixture f(3); // fort: its search takes the longest
-    f.W().Computer->TakeOverDelay = 2000;
+    f.PaceTakeOver(2000);
     QVERIFY(f.OpenAndPlayFirstTurn());
-    QVERIFY(f.W().Computer->Thinking());
+    QVERIFY(f.W.Board().ComputerThinking());
     f.Sink.Answer = mrYes;
     const std::size_t messages = f.Sink.Texts.size();
-    QTest::mouseClick(f.W().btnPlay, Qt::LeftButton);
+    QTest::mouseClick(f.W.Play(), Qt::LeftButton);
     QCOMPARE(f.Sink.Texts.size(), messages + 1);
     QCOMPARE(f.Sink.Texts.back(), std::string(GameTexts::AbandonQuestion));
     QCOMPARE(f.Sink.Kinds.back(), mtQuestion);
-    QVERIFY(!f.W().Computer->Playing());
+    QVERIFY(!f.ComputerPlaying());
     QCOMPARE(f.S().GameMode, int(ModeDealt));
     // Its search is dropped: nothing moves on the new board.
     const TGameState dealt = f.S();
     QTest::qWait(2500);
     QVERIFY(f.S() == dealt);
-    QVERIFY(!f.W().Controller->ComputerTurn());
+    QVERIFY(!f.ComputerPlaying());
     // The new board is the person's to open.
     f.ClickAt(f.PawnPoint(3));
     QCOMPARE(f.S().GameMode, int(ModeGreen));
@@ -205,26 +209,26 @@ void TestOpponent::abandonDuringAnimation()
     TOpponentFixture f(1, true);
     QVERIFY(f.OpenAndPlayFirstTurn());
     QTRY_VERIFY_WITH_TIMEOUT(f.S().Animating, 10000);
-    QVERIFY(f.W().Computer->Playing());
+    QVERIFY(f.ComputerPlaying());
     const std::size_t records = f.S().Players[Computer].Actions.size();
     f.Sink.Answer = answer;
-    QTest::mouseClick(f.W().btnPlay, Qt::LeftButton);
+    QTest::mouseClick(f.W.Play(), Qt::LeftButton);
     QCOMPARE(f.Sink.Texts.back(), std::string(GameTexts::AbandonQuestion));
     if (answer == mrYes) {
         // Stopped at once: no glide or spin left on screen, a fresh board, nothing more played.
         QCOMPARE(f.S().GameMode, int(ModeDealt));
         QVERIFY(!f.S().Animating && f.S().PelletInUse == 0);
-        QVERIFY(!f.W().Controller->Glide.Running() && !f.W().Controller->Glide.rPawnMove->isVisible());
-        QVERIFY(!f.W().Controller->Rotation.Running() && !f.W().Controller->rCellRotate->isVisible());
-        QVERIFY(!f.W().Computer->Playing());
-        QCOMPARE(f.W().Computer->Side(), 0);
+        QVERIFY(!f.Gliding() && !f.W.GlidePicture()->isVisible());
+        QVERIFY(!f.Rotating());
+        QVERIFY(!f.ComputerPlaying());
+        QCOMPARE(f.W.Board().ComputerSide(), 0);
         const TGameState dealt = f.S();
         QTest::qWait(800);
         QVERIFY(f.S() == dealt);
-        QVERIFY(InvariantViolations(f.Window.Game).empty());
+        QVERIFY(InvariantViolations(f.W.Board().Game()).empty());
     } else {
         // It goes on from where it stood and ends its turn.
-        QVERIFY(f.W().Computer->Playing());
+        QVERIFY(f.ComputerPlaying());
         QVERIFY(f.WaitComputer());
         QVERIFY(f.S().Players[Computer].Actions.size() > records);
         const QString problem = TurnProblem(f);
@@ -236,12 +240,12 @@ void TestOpponent::closeDuringSearch()
 {
     // fort's search runs for a good part of a second; the window closes in the middle of it.
     auto f = std::make_unique<TOpponentFixture>(3);
-    f->W().Computer->TakeOverDelay = 5000;
+    f->PaceTakeOver(5000);
     QVERIFY(f->OpenAndPlayFirstTurn());
-    QVERIFY(f->W().Computer->Thinking());
+    QVERIFY(f->W.Board().ComputerThinking());
     QElapsedTimer clock;
     clock.start();
-    f->W().close();
+    f->Window.close();
     f.reset();
     QVERIFY2(clock.elapsed() < 200, qPrintable(QStringLiteral("closing took %1 ms").arg(clock.elapsed())));
 }
@@ -250,10 +254,10 @@ void TestOpponent::optionChangedMidTurn()
 {
     TOpponentFixture f(1, true);
     QVERIFY(f.OpenAndPlayFirstTurn());
-    QVERIFY(f.W().Computer->Playing());
+    QVERIFY(f.ComputerPlaying());
     // Back to two people during the computer's turn: the turn under way ends normally...
-    f.W().cbOpponent->setCurrentIndex(0);
-    QVERIFY(f.W().Computer->Playing());
+    f.W.Opponent()->setCurrentIndex(0);
+    QVERIFY(f.ComputerPlaying());
     QVERIFY(f.WaitComputer());
     const QString problem = TurnProblem(f);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -262,12 +266,12 @@ void TestOpponent::optionChangedMidTurn()
     QCOMPARE(f.S().GameMode, int(ModeBlue));
     QCOMPARE(f.S().Players[1].RemainingActions, 0);
     QTest::qWait(300);
-    QVERIFY(!f.W().Computer->Playing());
+    QVERIFY(!f.ComputerPlaying());
     QCOMPARE(f.S().Players[1].RemainingActions, 0);
     // Choosing a level again while Green is to take over: the computer takes Green's turn.
-    f.W().cbOpponent->setCurrentIndex(2);
-    QVERIFY(f.W().Computer->Playing());
-    QCOMPARE(f.W().Computer->Side(), Computer);
+    f.W.Opponent()->setCurrentIndex(2);
+    QVERIFY(f.ComputerPlaying());
+    QCOMPARE(f.W.Board().ComputerSide(), Computer);
     QVERIFY(f.WaitComputer());
     QCOMPARE(f.S().GameMode, Computer);
     QCOMPARE(f.S().Players[Computer].RemainingActions, 0);
@@ -277,15 +281,15 @@ void TestOpponent::resizeDuringGlide()
 {
     TOpponentFixture f(1, true);
     QVERIFY(f.OpenAndPlayFirstTurn());
-    QTRY_VERIFY_WITH_TIMEOUT(f.W().Controller->Glide.Running() && f.W().Controller->Glide.StepN() >= 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Gliding() && f.W.GlidePicture()->isVisible(), 15000);
     const TAnimationRequest glide = f.S().Animation;
-    f.W().Computer->IndicatorDelay = 2000; // the next action waits while the sizes are checked
+    f.PaceSteps(2000, 2000); // the next action waits while the sizes are checked
     f.Resize({1100, 760});
     const QPointF from = f.G().CellToPoint(glide.From), to = f.G().CellToPoint(glide.To);
     const QRectF path = QRectF(from, to).normalized().adjusted(-2, -2, 2, 2);
     // Every frame left lies on the path between the two cells at the new size.
-    while (f.W().Controller->Glide.Running()) {
-        const QWidget* picture = f.W().Controller->Glide.rPawnMove;
+    while (f.Gliding()) {
+        const QWidget* picture = f.W.GlidePicture();
         if (picture->isVisible()) {
             QVERIFY2(path.contains(QRectF(picture->geometry()).center()),
                      qPrintable(QStringLiteral("the gliding pawn is off its path at %1,%2")
@@ -296,7 +300,7 @@ void TestOpponent::resizeDuringGlide()
         QTest::qWait(10);
     }
     QCOMPARE(f.S().PawnCoord[glide.Pawn], glide.To);
-    f.W().Computer->IndicatorDelay = 30;
+    f.PaceSteps(30, 10);
     QVERIFY(f.WaitComputer());
     const QString problem = TurnProblem(f);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -308,21 +312,22 @@ void TestOpponent::blockedComputerLoses()
     TOpponentFixture f(0);
     f.ClickAt(f.PawnPoint(1));
     QCOMPARE(f.S().GameMode, int(ModeBlue));
-    TGameState& s = f.W().Game.MutableState();
-    s.Doors = TDoors{};
-    s.Players[1].RemainingActions = 0;
-    s.CurPawn = 0;
-    s.ActionRegionList.clear();
+    f.W.Arrange([](TGameState& s) {
+        s.Doors = TDoors{};
+        s.Players[1].RemainingActions = 0;
+        s.CurPawn = 0;
+        s.ActionRegionList.clear();
+    });
     f.Sink.Kinds.clear();
     f.Sink.Texts.clear();
     // The computer is chosen now: it takes Green's turn, finds no turn, and says it has lost.
-    f.W().cbOpponent->setCurrentIndex(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.W().Computer->Playing(), 20000);
+    f.W.Opponent()->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.ComputerPlaying(), 20000);
     QCOMPARE(f.Sink.Texts.size(), std::size_t(1));
-    QCOMPARE(f.Sink.Texts[0], std::string(TComputerPlayer::CannotPlay) + "bleu" + GameTexts::Wins);
+    QCOMPARE(f.Sink.Texts[0], std::string(CannotPlay) + "bleu" + GameTexts::Wins);
     QCOMPARE(f.Sink.Kinds[0], mtFlag);
     QCOMPARE(f.S().GameMode, int(ModeDealt));
-    QVERIFY(!f.W().Controller->ComputerTurn());
+    QVERIFY(!f.ComputerPlaying());
 }
 
 void TestOpponent::blockedPersonLoses()
@@ -333,26 +338,27 @@ void TestOpponent::blockedPersonLoses()
     TOpponentFixture f(0);
     f.ClickAt(f.PawnPoint(1));
     QCOMPARE(f.S().GameMode, int(ModeBlue));
-    TGameState& s = f.W().Game.MutableState();
-    WriteCellDoors(s.Doors, {1, 1}, 0);
-    s.Doors[TPoint{2, 0}] &= std::uint8_t(~DoorLowerLeft);
-    s.Doors[TPoint{0, 1}] &= std::uint8_t(~DoorLowerRight);
-    s.Players[1].RemainingActions = 0;
-    s.CurPawn = 0;
-    s.ActionRegionList.clear();
+    f.W.Arrange([](TGameState& s) {
+        WriteCellDoors(s.Doors, {1, 1}, 0);
+        s.Doors[TPoint{2, 0}] &= std::uint8_t(~DoorLowerLeft);
+        s.Doors[TPoint{0, 1}] &= std::uint8_t(~DoorLowerRight);
+        s.Players[1].RemainingActions = 0;
+        s.CurPawn = 0;
+        s.ActionRegionList.clear();
+    });
     f.Sink.Kinds.clear();
     f.Sink.Texts.clear();
     QVERIFY(ai::CanCompleteTurn(f.S(), 2));
-    f.W().cbOpponent->setCurrentIndex(1);
+    f.W.Opponent()->setCurrentIndex(1);
     QVERIFY(f.WaitComputer());
     QCOMPARE(f.Sink.Texts.size(), std::size_t(1));
-    QCOMPARE(f.Sink.Texts[0], std::string(TComputerPlayer::PersonCannotPlay) + "vert" + GameTexts::Wins);
+    QCOMPARE(f.Sink.Texts[0], std::string(PersonCannotPlay) + "vert" + GameTexts::Wins);
     QCOMPARE(f.Sink.Kinds[0], mtFlag);
     // A new board, for the person to open.
     QCOMPARE(f.S().GameMode, int(ModeDealt));
     QVERIFY(f.S().PawnCoord == PawnStartCells);
-    QVERIFY(!f.W().Controller->ComputerTurn());
-    QCOMPARE(f.W().Computer->Side(), 0);
+    QVERIFY(!f.ComputerPlaying());
+    QCOMPARE(f.W.Board().ComputerSide(), 0);
 }
 
 void TestOpponent::pelletUsesWithoutAnimations()

@@ -8,11 +8,6 @@
 
 namespace {
 
-QPoint CentreOf(TTorvellaMain& window, const QWidget* control)
-{
-    return control->mapTo(&window, control->rect().center());
-}
-
 // The cursor shown at the pointer: the one Qt hands to the platform window.
 Qt::CursorShape Seen(TTorvellaMain& window)
 {
@@ -43,26 +38,20 @@ void Glide(TTorvellaMain& window, QPoint& from, QPoint to)
 }
 
 // A point of the board with nothing on it and outside every zone.
-QPoint EmptyBoardPoint(TTorvellaMain& window)
+QPoint EmptyBoardPoint(const TWindowDriver& w)
 {
-    const TBoardGeometry& g = window.Geometry();
     // A middle cell: no pawn starts there and it is far from the start cells' candidates.
-    return InWindow(g.CellToPoint({5, 4}));
+    return w.CellPoint({5, 4});
 }
 
 // A point in a zone of the first candidate (its move zone if it has one, else its turn-left zone).
-QPoint ZonePoint(TTorvellaMain& window, TActionType& action)
+QPoint ZonePoint(const TWindowDriver& w, TActionType& action)
 {
-    const auto& zones = window.Controller->Zones().Zones();
-    if (zones.empty())
+    const TActionRegionList& list = w.State().ActionRegionList;
+    if (list.empty())
         return {};
-    const TCellZones& cell = zones.front();
-    const QPolygon& polygon = !cell.Move.isEmpty() ? cell.Move : cell.TurnLeft;
-    action = !cell.Move.isEmpty() ? ActionMove : ActionTurnLeft;
-    QPointF sum;
-    for (const QPoint& p : polygon)
-        sum += p;
-    return InWindow(sum / polygon.size());
+    action = list.front().Move ? ActionMove : ActionTurnLeft;
+    return w.ZonePoint(list.front().CellCoord, action);
 }
 
 // "place: seen 13, wanted 0", Qt's cursor shape numbers.
@@ -86,12 +75,12 @@ private slots:
     {
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        w.btnPlay->click();
-        const TBoardGeometry& g = w.Geometry();
-        const QPoint pawn = InWindow(g.CellToPoint({1, 0}));
-        const QPoint board = EmptyBoardPoint(w);
+        TWindowDriver& d = f.W;
+        d.Deal();
+        const QPoint pawn = d.CellPoint({1, 0});
+        const QPoint board = EmptyBoardPoint(d);
         const int right = w.width() - 1, bottom = w.height() - 1;
-        QPoint at = CentreOf(w, w.btnPlay);
+        QPoint at = d.CentreOf(d.Play());
         Enter(w, at);
 
         const std::vector<TStop> walk = {
@@ -101,15 +90,15 @@ private slots:
             {"board after the pawn", board, Qt::ArrowCursor},
             {"right frame", {right - 2, 220}, Qt::SizeHorCursor},
             {"pawn again", pawn, Qt::PointingHandCursor},
-            {"button after the pawn", CentreOf(w, w.btnUndo), Qt::ArrowCursor},
-            {"check box", CentreOf(w, w.cbAnimation), Qt::ArrowCursor},
-            {"title bar", CentreOf(w, w.rTitleBar), Qt::ArrowCursor},
+            {"button after the pawn", d.CentreOf(d.UndoButton()), Qt::ArrowCursor},
+            {"check box", d.CentreOf(d.Animation()), Qt::ArrowCursor},
+            {"title bar", d.CentreOf(d.TitleBar()), Qt::ArrowCursor},
             {"top frame", {300, 1}, Qt::SizeVerCursor},
-            {"title bar after the top frame", CentreOf(w, w.rTitleBar), Qt::ArrowCursor},
+            {"title bar after the top frame", d.CentreOf(d.TitleBar()), Qt::ArrowCursor},
             {"bottom-right corner", {right, bottom}, Qt::SizeFDiagCursor},
             {"board after the corner", board, Qt::ArrowCursor},
             {"top-right corner", {right - 1, 1}, Qt::SizeBDiagCursor},
-            {"play button after the corner", CentreOf(w, w.btnPlay), Qt::ArrowCursor},
+            {"play button after the corner", d.CentreOf(d.Play()), Qt::ArrowCursor},
         };
         for (const TStop& stop : walk) {
             Glide(w, at, stop.Point);
@@ -120,9 +109,9 @@ private slots:
 
         // A selected pawn offers zones: no pointer over one, the arrow again once off it.
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, pawn);
-        QCOMPARE(w.Game.State().CurPawn, 1);
+        QCOMPARE(d.State().CurPawn, 1);
         TActionType action = ActionNone;
-        const QPoint zone = ZonePoint(w, action);
+        const QPoint zone = ZonePoint(d, action);
         QVERIFY(action != ActionNone);
         const std::vector<TStop> zoneWalk = {
             {"zone", zone, Qt::BlankCursor},
@@ -130,8 +119,8 @@ private slots:
             {"zone after the frame", zone, Qt::BlankCursor},
             {"board after the zone", board, Qt::ArrowCursor},
             {"zone once more", zone, Qt::BlankCursor},
-            {"button after the zone", CentreOf(w, w.btnPlay), Qt::ArrowCursor},
-            {"title bar after the zone", CentreOf(w, w.rTitleBar), Qt::ArrowCursor},
+            {"button after the zone", d.CentreOf(d.Play()), Qt::ArrowCursor},
+            {"title bar after the zone", d.CentreOf(d.TitleBar()), Qt::ArrowCursor},
         };
         for (const TStop& stop : zoneWalk) {
             Glide(w, at, stop.Point);
@@ -139,7 +128,7 @@ private slots:
             QVERIFY2(ResolvedAt(w, stop.Point) == stop.Expected,
                      Report(stop.Place, ResolvedAt(w, stop.Point), stop.Expected).constData());
         }
-        QCOMPARE(w.Game.State().PendingAction.Action, ActionNone);
+        QCOMPARE(d.State().PendingAction.Action, ActionNone);
     }
 
     // Maximised, the window cannot be resized: its edges show the arrow like the rest.
@@ -147,24 +136,25 @@ private slots:
     {
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        w.btnPlay->click();
-        w.rTitleBar->rMaximizeClick();
+        TWindowDriver& d = f.W;
+        d.Deal();
+        QTest::mouseClick(d.TitleBar()->rMaximize, Qt::LeftButton);
         QTRY_VERIFY(w.isMaximized());
         QTRY_VERIFY(w.size() != OuterSize({700, 480}));
-        w.tResizeTimer();
+        QTRY_COMPARE(d.Geometry().BoardWidth, float(w.width() - 12));
         const int right = w.width() - 1, bottom = w.height() - 1;
-        QPoint at = CentreOf(w, w.btnPlay);
+        QPoint at = d.CentreOf(d.Play());
         Enter(w, at);
-        const QPoint pawn = InWindow(w.Geometry().CellToPoint({1, 0}));
+        const QPoint pawn = d.CellPoint({1, 0});
         const std::vector<TStop> walk = {
             {"left edge", {1, 200}, Qt::ArrowCursor},
             {"pawn", pawn, Qt::PointingHandCursor},
             {"top-left corner", {0, 0}, Qt::ArrowCursor},
-            {"board", EmptyBoardPoint(w), Qt::ArrowCursor},
+            {"board", EmptyBoardPoint(d), Qt::ArrowCursor},
             {"right edge", {right - 1, 300}, Qt::ArrowCursor},
             {"bottom edge", {400, bottom}, Qt::ArrowCursor},
             {"bottom-right corner", {right, bottom}, Qt::ArrowCursor},
-            {"title bar", CentreOf(w, w.rTitleBar), Qt::ArrowCursor},
+            {"title bar", d.CentreOf(d.TitleBar()), Qt::ArrowCursor},
         };
         for (const TStop& stop : walk) {
             Glide(w, at, stop.Point);

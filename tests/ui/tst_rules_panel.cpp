@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ComputerPlayer.h"
+#include "ArtworkBox.h"
 #include "GameTexts.h"
 #include "ImageList.h"
 #include "RulesIllustration.h"
@@ -25,7 +25,7 @@ QString PageIndicator(int page)
 // A click where the platform would deliver it: on the widget under the pointer.
 void ClickAt(TTorvellaMain& window, QPoint point)
 {
-    QWidget* under = Under(window, point);
+    QWidget* under = TWindowDriver(window).Under(point);
     QTest::mouseMove(under, under->mapFrom(&window, point));
     QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&window, point));
 }
@@ -219,14 +219,14 @@ private slots:
     void buttonAndPicture()
     {
         TWindowFixture f;
-        TTorvellaMain& w = f.Window;
-        QCOMPARE(w.btnRules->text(), QString::fromUtf8("Règles"));
-        QCOMPARE(w.btnRules->geometry(), QRect(20, 66, 72, 25));
-        QCOMPARE(w.btnRules->font(), w.btnPlay->font());
-        QCOMPARE(w.rRules->geometry(), QRect(4, 2, 21, 21));
-        QCOMPARE(w.rRules->Image(), ImgRulesBook);
-        QVERIFY(w.btnRules->isEnabled());
-        QVERIFY(w.slRules->isHidden());
+        TWindowDriver& d = f.W;
+        QCOMPARE(d.RulesButton()->text(), QString::fromUtf8("Règles"));
+        QCOMPARE(d.RulesButton()->geometry(), QRect(20, 66, 72, 25));
+        QCOMPARE(d.RulesButton()->font(), d.Play()->font());
+        QCOMPARE(d.Find<TArtworkBox>("rRules")->geometry(), QRect(4, 2, 21, 21));
+        QCOMPARE(d.Find<TArtworkBox>("rRules")->Image(), ImgRulesBook);
+        QVERIFY(d.RulesButton()->isEnabled());
+        QVERIFY(!d.RulesShown());
         // The book is drawn: a picture with opaque pixels, not an empty square.
         const QImage book = TImageList::Instance().Extra(ImgRulesBook, QSize(42, 42)).toImage();
         int opaque = 0;
@@ -241,22 +241,23 @@ private slots:
     {
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        ClickOn(w, w.btnRules);
-        QVERIFY(w.slRules->isVisible());
-        QCOMPARE(w.slRules->Page(), 1);
-        QCOMPARE(w.slRules->lRulesPage->text(), PageIndicator(1));
-        QCOMPARE(w.slRules->lRulesTitle->text(), QStringLiteral("Le but"));
-        ClickOn(w, w.slRules->btnNext);
-        ClickOn(w, w.slRules->btnNext);
-        QCOMPARE(w.slRules->lRulesPage->text(), PageIndicator(3));
-        QCOMPARE(w.slRules->lRulesTitle->text(), QStringLiteral("Les portes"));
-        QCOMPARE(w.slRules->lRulesText->text(), RulesPages::Text(3));
+        TWindowDriver& d = f.W;
+        ClickOn(w, d.RulesButton());
+        QVERIFY(d.Rules()->isVisible());
+        QCOMPARE(d.Rules()->Page(), 1);
+        QCOMPARE(d.Rules()->lRulesPage->text(), PageIndicator(1));
+        QCOMPARE(d.Rules()->lRulesTitle->text(), QStringLiteral("Le but"));
+        ClickOn(w, d.Rules()->btnNext);
+        ClickOn(w, d.Rules()->btnNext);
+        QCOMPARE(d.Rules()->lRulesPage->text(), PageIndicator(3));
+        QCOMPARE(d.Rules()->lRulesTitle->text(), QStringLiteral("Les portes"));
+        QCOMPARE(d.Rules()->lRulesText->text(), RulesPages::Text(3));
         Key(w, Qt::Key_Escape);
-        QVERIFY(w.slRules->isHidden());
-        ClickOn(w, w.btnRules);
-        QVERIFY(w.slRules->isVisible());
-        QCOMPARE(w.slRules->Page(), 3);
-        QCOMPARE(w.slRules->pbRulesPicture->Page(), 3);
+        QVERIFY(d.Rules()->isHidden());
+        ClickOn(w, d.RulesButton());
+        QVERIFY(d.Rules()->isVisible());
+        QCOMPARE(d.Rules()->Page(), 3);
+        QCOMPARE(d.Rules()->pbRulesPicture->Page(), 3);
     }
 
     // Each row: keys and buttons pressed from page 1 (">" Suivant, "<" Précédent, "R" Right, "L" Left).
@@ -279,22 +280,23 @@ private slots:
         QFETCH(int, page);
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        ClickOn(w, w.btnRules);
+        TWindowDriver& d = f.W;
+        ClickOn(w, d.RulesButton());
         for (QChar input : inputs) {
             switch (input.toLatin1()) {
-            case '>': ClickOn(w, w.slRules->btnNext); break;
-            case '<': ClickOn(w, w.slRules->btnPrevious); break;
+            case '>': ClickOn(w, d.Rules()->btnNext); break;
+            case '<': ClickOn(w, d.Rules()->btnPrevious); break;
             case 'R': Key(w, Qt::Key_Right); break;
             case 'L': Key(w, Qt::Key_Left); break;
             }
         }
-        QCOMPARE(w.slRules->Page(), page);
-        QCOMPARE(w.slRules->lRulesPage->text(), PageIndicator(page));
-        QCOMPARE(w.slRules->lRulesTitle->text(), RulesPages::Title(page));
-        QCOMPARE(w.slRules->pbRulesPicture->Page(), page);
-        QCOMPARE(w.slRules->btnPrevious->isEnabled(), page > 1);
-        QCOMPARE(w.slRules->btnNext->isEnabled(), page < RulesPages::Count);
-        QVERIFY(w.slRules->isVisible());
+        QCOMPARE(d.Rules()->Page(), page);
+        QCOMPARE(d.Rules()->lRulesPage->text(), PageIndicator(page));
+        QCOMPARE(d.Rules()->lRulesTitle->text(), RulesPages::Title(page));
+        QCOMPARE(d.Rules()->pbRulesPicture->Page(), page);
+        QCOMPARE(d.Rules()->btnPrevious->isEnabled(), page > 1);
+        QCOMPARE(d.Rules()->btnNext->isEnabled(), page < RulesPages::Count);
+        QVERIFY(d.Rules()->isVisible());
     }
 
     void closing_data()
@@ -314,9 +316,10 @@ private slots:
         QFETCH(bool, closes);
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        ClickOn(w, w.btnRules);
-        QVERIFY(w.slRules->isVisible());
-        TRulesOverlay& panel = *w.slRules;
+        TWindowDriver& d = f.W;
+        ClickOn(w, d.RulesButton());
+        QVERIFY(d.Rules()->isVisible());
+        TRulesOverlay& panel = *d.Rules();
         if (how == "escape")
             Key(w, Qt::Key_Escape);
         else if (how == "veil")
@@ -338,19 +341,20 @@ private slots:
     {
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        w.btnPlay->click();
-        ClickAt(w, InWindow(w.Geometry().CellToPoint(StartCell)));
-        QCOMPARE(w.Game.State().CurPawn, 1);
-        const TGameState before = w.Game.State();
-        const QString counter = w.lNbActionsB->text();
-        ClickOn(w, w.btnRules);
-        ClickOn(w, w.slRules->btnNext);
+        TWindowDriver& d = f.W;
+        d.Deal();
+        ClickAt(w, InWindow(d.Geometry().CellToPoint(StartCell)));
+        QCOMPARE(d.State().CurPawn, 1);
+        const TGameState before = d.State();
+        const QString counter = d.CounterText(1);
+        ClickOn(w, d.RulesButton());
+        ClickOn(w, d.Rules()->btnNext);
         Key(w, Qt::Key_Right);
-        ClickAt(w, InWindow(w.Geometry().CellToPoint(NextCell))); // on the panel, not the board
+        ClickAt(w, InWindow(d.Geometry().CellToPoint(NextCell))); // on the panel, not the board
         Key(w, Qt::Key_Escape);
-        QVERIFY(w.slRules->isHidden());
-        QVERIFY(w.Game.State() == before);
-        QCOMPARE(w.lNbActionsB->text(), counter);
+        QVERIFY(d.Rules()->isHidden());
+        QVERIFY(d.State() == before);
+        QCOMPARE(d.CounterText(1), counter);
     }
 
     // A glide under way goes on to its end beneath the panel, and ends as it does without it.
@@ -360,28 +364,29 @@ private slots:
         for (bool withPanel : {false, true}) {
             TWindowFixture f;
             TTorvellaMain& w = f.Window;
-            w.btnPlay->click();
-            w.Game.MutableState().Doors[StartCell] |= DoorLowerRight; // (1,0) opens onto (1,1)
-            ClickAt(w, InWindow(w.Geometry().CellToPoint(StartCell)));
-            ClickAt(w, InWindow(w.Geometry().CellToPoint(NextCell) + QPointF(0, w.Geometry().SideSize * 0.5)));
-            QVERIFY(w.Game.State().Animating);
+        TWindowDriver& d = f.W;
+            d.Deal();
+            d.Arrange([](TGameState& s) { s.Doors[StartCell] |= DoorLowerRight; }); // (1,0) opens onto (1,1)
+            ClickAt(w, InWindow(d.Geometry().CellToPoint(StartCell)));
+            ClickAt(w, InWindow(d.Geometry().CellToPoint(NextCell) + QPointF(0, d.Geometry().SideSize * 0.5)));
+            QVERIFY(d.State().Animating);
             if (withPanel) {
                 // Held between two frames while the panel opens, however slow the machine.
-                QTimer& frames = w.Controller->Glide.tMove;
+                QTimer& frames = *d.Find<QTimer>("tMove");
                 frames.stop();
-                QVERIFY(w.btnRules->isEnabled());
-                ClickOn(w, w.btnRules);
-                QVERIFY(w.slRules->isVisible());
-                QVERIFY(w.Game.State().Animating);
+                QVERIFY(d.RulesButton()->isEnabled());
+                ClickOn(w, d.RulesButton());
+                QVERIFY(d.Rules()->isVisible());
+                QVERIFY(d.State().Animating);
                 frames.start();
             }
-            QTRY_VERIFY_WITH_TIMEOUT(!w.Game.State().Animating, 5000);
-            QCOMPARE(w.Game.State().PawnCoord[1], NextCell);
+            QTRY_VERIFY_WITH_TIMEOUT(!d.State().Animating, 5000);
+            QCOMPARE(d.State().PawnCoord[1], NextCell);
             if (withPanel) {
-                QVERIFY(w.slRules->isVisible());
+                QVERIFY(d.Rules()->isVisible());
                 Key(w, Qt::Key_Escape);
             }
-            ends[withPanel] = w.Game.State();
+            ends[withPanel] = d.State();
             ends[withPanel].PendingAction = {}; // the pointer's last place differs between the runs
         }
         QVERIFY(ends[0] == ends[1]);
@@ -400,16 +405,16 @@ private slots:
     {
         QFETCH(QSize, client);
         TWindowFixture f(client);
-        TTorvellaMain& w = f.Window;
-        QCOMPARE(w.ClientArea()->size(), client);
-        w.btnRules->click();
-        TRulesOverlay& panel = *w.slRules;
+        TWindowDriver& d = f.W;
+        QCOMPARE(d.Client()->size(), client);
+        d.RulesButton()->click();
+        TRulesOverlay& panel = *d.Rules();
         QStringList faults;
         auto check = [&](const QString& fault) {
             if (!fault.isEmpty())
                 faults << fault;
         };
-        check(Overflow(w.btnRules, w.btnRules->text(), ButtonRoom(w.btnRules, 1, w.rRules->geometry().right()), false));
+        check(Overflow(d.RulesButton(), d.RulesButton()->text(), ButtonRoom(d.RulesButton(), 1, d.Find<TArtworkBox>("rRules")->geometry().right()), false));
         for (int page = 1; page <= RulesPages::Count; ++page) {
             panel.ShowPage(page);
             for (QLabel* label : {panel.lRulesTitle, panel.lRulesText, panel.lRulesPage})
@@ -432,9 +437,9 @@ private slots:
     {
         QFETCH(QSize, client);
         TWindowFixture f(client);
-        TTorvellaMain& w = f.Window;
-        w.btnRules->click();
-        TRulesOverlay& panel = *w.slRules;
+        TWindowDriver& d = f.W;
+        d.RulesButton()->click();
+        TRulesOverlay& panel = *d.Rules();
         const QSize size = panel.pbRulesPicture->size();
         QVERIFY(size.width() > 100);
 
@@ -548,9 +553,9 @@ private slots:
         QTest::newRow("the question") << oneLine(GameTexts::AbandonQuestion) << int(RulesPages::NewGame);
         QTest::newRow("blue wins") << QStringLiteral("bleu gagne") << int(RulesPages::Win);
         QTest::newRow("green wins") << QStringLiteral("vert gagne") << int(RulesPages::Win);
-        QTest::newRow("the computer blocked") << oneLine(TComputerPlayer::CannotPlay).remove(QStringLiteral(" : "))
+        QTest::newRow("the computer blocked") << oneLine(GameTexts::ComputerCannotPlay).remove(QStringLiteral(" : "))
                                               << int(RulesPages::Computer);
-        QTest::newRow("the person blocked") << oneLine(TComputerPlayer::PersonCannotPlay).remove(QStringLiteral(" : "))
+        QTest::newRow("the person blocked") << oneLine(GameTexts::PersonCannotPlay).remove(QStringLiteral(" : "))
                                             << int(RulesPages::Computer);
     }
     void quotesTheGame()
@@ -589,8 +594,9 @@ private slots:
     {
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
-        w.btnRules->click();
-        TRulesOverlay& panel = *w.slRules;
+        TWindowDriver& d = f.W;
+        d.RulesButton()->click();
+        TRulesOverlay& panel = *d.Rules();
         panel.pbRulesPicture->grab();
         const int pictures = RulesIllustration::RenderCount();
         const int images = TImageList::Instance().RenderCount();

@@ -1,17 +1,26 @@
-// The storm: thousands of seeded random events on the real main window, invariants checked after each.
-// TORVELLA_STORM_EVENTS (16000 by default), TORVELLA_STORM_SEED and TORVELLA_STORM_TRACE change the run;
-// a second storm plays against the computer (TORVELLA_STORM_COMPUTER_EVENTS, 4000 by default).
+// The storm: thousands of random events on the real main window, invariants checked after each. Now and
+// then it steers a pawn along the way toward a yellow pellet or its goal, so that pellets are picked up
+// and spent, games are won and a side is forced onto its other pawn in every run.
+// Each run draws its seed from the clock and prints it on its first line with the command that replays
+// it; TORVELLA_STORM_SEED replays a run, TORVELLA_STORM_EVENTS (16000 by default) and
+// TORVELLA_STORM_TRACE change it; a second storm plays against the computer
+// (TORVELLA_STORM_COMPUTER_EVENTS, 4000 by default).
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <deque>
+#include <optional>
 #include <random>
 
 #include "../rules/Invariants.h"
+#include "Distance.h"
 #include "MessageForm.h"
-#include "TorvellaMain.h"
+#include "WindowDriver.h"
 
 namespace {
 
@@ -22,16 +31,43 @@ int EnvironmentNumber(const char* name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
+constexpr int DefaultEvents = 16000;
+constexpr int DefaultComputerEvents = 4000;
+
+// The run's seed: TORVELLA_STORM_SEED when set, else from the clock, so that each run covers new ground.
+unsigned StormSeed()
+{
+    bool ok = false;
+    const unsigned value = qEnvironmentVariable("TORVELLA_STORM_SEED").toUInt(&ok);
+    if (ok)
+        return value;
+    return static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count() % 1000000000);
+}
+
+unsigned Seed = 0;
+QString Program;
+
+// The command that runs this storm again, event for event.
+QString ReplayCommand()
+{
+    QString command = QStringLiteral("TORVELLA_STORM_SEED=%1").arg(Seed);
+    for (const char* name : {"TORVELLA_STORM_EVENTS", "TORVELLA_STORM_COMPUTER_EVENTS"})
+        if (qEnvironmentVariableIsSet(name))
+            command += QStringLiteral(" %1=%2").arg(QLatin1String(name), qEnvironmentVariable(name));
+    return command + QStringLiteral(" QT_QPA_PLATFORM=offscreen ") + Program;
+}
+
 // What the storm reached, so that a storm that never plays cannot pass unnoticed.
 struct TStormCounts {
-    int Deals = 0, Moves = 0, Turns = 0, PelletTurns = 0, YellowUses = 0, Undos = 0, Wins = 0;
+    int Deals = 0, Moves = 0, Turns = 0, PelletTurns = 0, YellowPickups = 0, YellowUses = 0, Undos = 0, Wins = 0;
+    int ForcedSwitches = 0, Steered = 0;
     int Messages = 0, Questions = 0, Animated = 0, Resizes = 0, ComputerTurns = 0;
 };
 
 class TStorm {
 public:
     TStorm(TTorvellaMain& window, unsigned seed)
-        : W(window), Rng(seed)
+        : W(window), D(window), Rng(seed)
     {
     }
 
@@ -39,7 +75,7 @@ public:
     {
         for (int i = 0; i < events; ++i) {
             FIndex = i;
-            const TGameState before = W.Game.State();
+            const TGameState before = D.State();
             Event();
             Pause();
             Observe(before);
@@ -56,6 +92,8 @@ public:
         ++Counts.Messages;
         if (box.btYes->isVisible())
             ++Counts.Questions;
+        if (box.lMessage->text().contains(QStringLiteral("gagne")))
+            ++Counts.Wins;
         for (int tries = 0; tries < 8 && box.result() == 0; ++tries) {
             if (Chance(50)) {
                 QPushButton* buttons[] = {box.btYes, box.btOK, box.btNo};
@@ -99,14 +137,14 @@ private:
     }
 
     // --- Where the pointer goes, in window pixels ------------------------------------------------------
-    QPoint FromBoard(QPoint p) const { return W.pbBoard->mapTo(&W, p); }
+    QPoint FromBoard(QPoint p) const { return D.BoardView()->mapTo(&W, p); }
     QPoint Centre(const QWidget* w) const { return w->mapTo(&W, w->rect().center()); }
 
     // The minimise and close buttons are left alone: the storm needs its window.
     bool Forbidden(QPoint p) const
     {
-        for (const QWidget* button : {static_cast<QWidget*>(W.rTitleBar->rMinimize),
-                                      static_cast<QWidget*>(W.rTitleBar->rClose)})
+        for (const QWidget* button : {static_cast<QWidget*>(D.TitleBar()->rMinimize),
+                                      static_cast<QWidget*>(D.TitleBar()->rClose)})
             if (QRect(button->mapTo(&W, QPoint(0, 0)), button->size()).adjusted(-2, -2, 2, 2).contains(p))
                 return true;
         return false;
@@ -115,17 +153,17 @@ private:
     QPoint PawnPoint()
     {
         const TGeometryInfo g = Info();
-        const QPoint c = W.Geometry().CellToPixel(W.Game.State().PawnCoord[1 + Pick(PawnCount)]);
+        const QPoint c = D.Geometry().CellToPixel(D.State().PawnCoord[1 + Pick(PawnCount)]);
         return FromBoard(c + QPoint(Between(-g.Half - 1, g.Half + 1), Between(-g.Half - 1, g.Half + 1)));
     }
 
     QPoint ZonePoint()
     {
-        const TActionRegionList& list = W.Game.State().ActionRegionList;
+        const TActionRegionList& list = D.State().ActionRegionList;
         if (list.empty())
             return PawnPoint();
         const TGeometryInfo g = Info();
-        const QPoint c = W.Geometry().CellToPixel(list[static_cast<std::size_t>(Pick(static_cast<int>(list.size())))].CellCoord);
+        const QPoint c = D.Geometry().CellToPixel(list[static_cast<std::size_t>(Pick(static_cast<int>(list.size())))].CellCoord);
         const QPoint offsets[] = {{-g.O / 2, -g.T / 2}, {g.O / 2, -g.T / 2}, {0, g.T / 2}, {0, 0}};
         return FromBoard(c + offsets[Pick(4)] + QPoint(Between(-2, 2), Between(-2, 2)));
     }
@@ -142,7 +180,7 @@ private:
         QPoint p;
         do {
             const int kind = Pick(10);
-            FTargetKind = kind < 5 ? (W.Game.State().ActionRegionList.empty() ? 'p' : 'z') : kind < 8 ? 'p' : 'a';
+            FTargetKind = kind < 5 ? (D.State().ActionRegionList.empty() ? 'p' : 'z') : kind < 8 ? 'p' : 'a';
             p = Inside(kind < 5 ? ZonePoint() : kind < 8 ? PawnPoint() : AnyPoint());
         } while (Forbidden(p));
         return p;
@@ -153,7 +191,7 @@ private:
     };
     TGeometryInfo Info() const
     {
-        const TBoardGeometry& g = W.Geometry();
+        const TBoardGeometry& g = D.Geometry();
         return {RoundHalfEven(g.SideSize), RoundHalfEven(g.SideSize * 0.866), (RoundHalfEven(g.PawnSize) + 1) / 2};
     }
 
@@ -203,8 +241,126 @@ private:
                 Release(b, Qt::NoModifier, p);
     }
 
+    // --- Steering: a pawn goes the way toward a yellow pellet or its goal ----------------------------
+    static int Distance(const ai::TDistanceMap& map, TPoint cell) { return map[static_cast<std::size_t>(ai::CellIndex(cell))]; }
+
+    // Where a pawn is steered: a yellow pellet still on the board, or a free cell of its goal. The
+    // target stays until reached or gone, so that the pawn does not wander between two.
+    bool TargetFor(int pawn, TPoint& target)
+    {
+        const TGameState& s = D.State();
+        auto& kept = FTargets[static_cast<std::size_t>(pawn)];
+        const int other = pawn % 2 == 1 ? pawn + 1 : pawn - 1;
+        const auto stillThere = [&](TPoint cell) {
+            if (cell == s.PawnCoord[pawn])
+                return false;
+            for (int i = 1; i <= YPelletCount; ++i)
+                if (s.YPelletsCoord[i] == cell)
+                    return true;
+            // A goal cell that its other pawn holds already is no target.
+            return IsGoalCell(SideOfPawn(pawn), cell) && s.PawnCoord[other] != cell;
+        };
+        if (kept && stillThere(*kept) && !Chance(2)) {
+            target = *kept;
+            return true;
+        }
+        // Pellets now and then, but not once the other pawn holds a goal cell: then the win is near.
+        std::vector<TPoint> choices;
+        if (!IsGoalCell(SideOfPawn(pawn), s.PawnCoord[other]) && Chance(35))
+            for (int i = 1; i <= YPelletCount; ++i)
+                if (s.YPelletsCoord[i].X > 0)
+                    choices.push_back(s.YPelletsCoord[i]);
+        if (choices.empty())
+            for (int y = 0; y < BoardDimension; ++y)
+                for (int x = 0; x < BoardDimension; ++x)
+                    if (IsGoalCell(SideOfPawn(pawn), {x, y}) && stillThere({x, y}))
+                        choices.push_back({x, y});
+        if (choices.empty())
+            return false;
+        kept = choices[static_cast<std::size_t>(Pick(static_cast<int>(choices.size())))];
+        target = *kept;
+        return true;
+    }
+
+    // One step of the steered pawn, as a player's click: a pawn of the side to act is selected, then
+    // it moves to a cell nearer its target, else turns the candidate that shortens its way most.
+    // False when nothing can be steered now.
+    bool Steer()
+    {
+        const TGameState& s = D.State();
+        if (s.GameMode == ModeNoGame || s.Animating || s.Repeating || s.PelletInUse != 0 ||
+            D.Board().ComputerPlaying() || FHeld != Qt::NoButton)
+            return false;
+        if (s.CurPawn == 0 || s.ActionRegionList.empty() || Chance(3)) {
+            const std::vector<int> offered = D.Board().Game().OfferedPawns();
+            if (offered.empty())
+                return false;
+            SteerClick(D.PawnPoint(offered[static_cast<std::size_t>(Pick(static_cast<int>(offered.size())))]), "select");
+            return true;
+        }
+        const int pawn = s.CurPawn;
+        const TPoint at = s.PawnCoord[pawn];
+        if (IsGoalCell(SideOfPawn(pawn), at)) {
+            // There it stays, for its side's win: its action is a turn of a cell round it.
+            for (const TCellActionRegion& entry : s.ActionRegionList)
+                if (entry.TurnLeft) {
+                    SteerClick(D.ZonePoint(entry.CellCoord, Chance(50) ? ActionTurnLeft : ActionTurnRight), "turn on goal");
+                    return true;
+                }
+            return false;
+        }
+        TPoint target;
+        if (!TargetFor(pawn, target))
+            return false;
+        ai::TDistanceMap map;
+        ai::DistancesToGoal(s.Doors, {}, target, map);
+        const TCellActionRegion* move = nullptr;
+        for (const TCellActionRegion& entry : s.ActionRegionList)
+            if (entry.Move && Distance(map, entry.CellCoord) < Distance(map, move ? move->CellCoord : at))
+                move = &entry;
+        if (move != nullptr) {
+            SteerClick(D.ZonePoint(move->CellCoord, ActionMove), "move");
+            return true;
+        }
+        int best = Distance(map, at);
+        TPoint turnCell{};
+        TActionType turn = ActionNone;
+        for (const TCellActionRegion& entry : s.ActionRegionList) {
+            if (!entry.TurnLeft)
+                continue;
+            for (TActionType direction : {ActionTurnLeft, ActionTurnRight}) {
+                TDoors doors = s.Doors;
+                WriteCellDoors(doors, entry.CellCoord, RotateDoorCode(GetCellDoors(doors, entry.CellCoord), direction));
+                ai::DistancesToGoal(doors, {}, target, map);
+                if (Distance(map, at) < best || (turn == ActionNone && Chance(30))) {
+                    best = std::min(best, Distance(map, at));
+                    turnCell = entry.CellCoord;
+                    turn = direction;
+                }
+            }
+        }
+        if (turn == ActionNone)
+            return false;
+        SteerClick(D.ZonePoint(turnCell, turn), "turn");
+        return true;
+    }
+
+    void SteerClick(QPoint p, const char* what)
+    {
+        p = Inside(p);
+        if (Forbidden(p))
+            return;
+        ++Counts.Steered;
+        Log(QStringLiteral("steer: %1 at %2,%3").arg(QLatin1String(what)).arg(p.x()).arg(p.y()));
+        Move(p);
+        Press(Qt::LeftButton, Qt::NoModifier, p);
+        Release(Qt::LeftButton, Qt::NoModifier, p);
+    }
+
     void Event()
     {
+        if (Chance(SteerPercent) && Steer())
+            return;
         const int kind = Pick(100);
         if (kind < 30) { // a plain move, now and then with a modifier held
             const QPoint p = Target();
@@ -244,7 +400,7 @@ private:
             // The pointer leaves the window: nothing stays offered.
             Log(QStringLiteral("leave"));
             QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(W.ClientArea(), &leave);
+            QCoreApplication::sendEvent(D.Client(), &leave);
         }
     }
 
@@ -254,35 +410,38 @@ private:
             // The opponent changes at any moment, the computer's turn under way included.
             const int item = Pick(4);
             Log(QStringLiteral("opponent %1").arg(item));
-            W.cbOpponent->setCurrentIndex(item);
+            D.Opponent()->setCurrentIndex(item);
             return;
         }
         const int which = Pick(40);
-        if (which < 1 || (W.Game.State().GameMode == ModeNoGame && Chance(50))) // no game: deal one soon
-            ClickControl(W.btnPlay, "Jouer");
+        // Half the time a new board, so that some games last until a side wins; no game: deal one soon.
+        if ((which < 1 && Chance(50)) || (D.State().GameMode == ModeNoGame && Chance(50)))
+            ClickControl(D.Play(), "Jouer");
         else if (which < 6)
-            ClickControl(W.btnUndo, "Annuler");
+            ClickControl(D.UndoButton(), "Annuler");
         else if (which < 8) {
             // Animations are on a quarter of the time: an animated action holds the board for 0.5 s.
-            if (W.cbAnimation->isChecked() || Chance(33))
-                ClickControl(W.cbAnimation, "Avec animations");
+            if (D.Animation()->isChecked() || Chance(33))
+                ClickControl(D.Animation(), "Avec animations");
         }
         else if (which < 26)
-            ClickControl(W.ORPellets[PowerPellet()], "power pellet");
+            ClickControl(D.Pellet(PowerPellet()), "power pellet");
         else if (which < 36)
-            ClickControl(Chance(50) ? W.pbYPelletB : W.pbYPelletG, "yellow strip");
+            ClickControl(D.Strip(Chance(50) ? 1 : 2), "yellow strip");
         else if (which < 38)
-            ClickControl(W.rTitleBar->rMaximize, "maximise");
-        else if (which < 39)
-            ClickControl(W.rTitleBar->rAbout, "about");
-        else
-            ClickControl(W.slAbout->lLink, "link");
+            ClickControl(D.TitleBar()->rMaximize, "maximise");
+        else if (which < 39 || D.About() == nullptr)
+            ClickControl(D.TitleBar()->rAbout, "about");
+        else {
+            D.About()->OpenUrl = [](const QUrl&) {}; // no browser
+            ClickControl(D.About()->lLink, "link");
+        }
     }
 
     // Any pellet, but mostly the one in use (which ends the use) or one that takes a click.
     int PowerPellet()
     {
-        const TGameState& s = W.Game.State();
+        const TGameState& s = D.State();
         if (s.PelletInUse != 0 && Chance(60))
             return s.PelletInUse;
         std::vector<int> clickable;
@@ -313,7 +472,7 @@ private:
     void Pause()
     {
         const int kind = Pick(1000);
-        if (W.Game.State().Animating && kind < 300)
+        if (D.State().Animating && kind < 300)
             QTest::qWait(Between(20, 120)); // mostly let a running animation go on
         else if (kind < 600)
             QCoreApplication::processEvents();
@@ -326,7 +485,7 @@ private:
     // --- What happened ---------------------------------------------------------------------------------
     void Observe(const TGameState& before)
     {
-        const TGameState& now = W.Game.State();
+        const TGameState& now = D.State();
         // A cancelled power pellet use leaves "Annuler" disabled until the next record of the turn.
         if (now.GameMode != before.GameMode)
             FUndoMayBeOff = false;
@@ -342,6 +501,13 @@ private:
         }
         if (now.Animating && !before.Animating)
             ++Counts.Animated;
+        const bool forced = D.Board().Game().MustSwitchPawn();
+        if (forced && !FForced)
+            ++Counts.ForcedSwitches;
+        FForced = forced;
+        for (int i = 1; i <= YPelletCount; ++i)
+            if (before.YPelletsCoord[i].X > 0 && now.YPelletsCoord[i].X < 0)
+                ++Counts.YellowPickups;
         if (now.GameMode == ModeDealt && (before.GameMode != ModeDealt || now.Doors != before.Doors))
             ++Counts.Deals;
         for (int side = 1; side <= 2; ++side) {
@@ -367,27 +533,27 @@ private:
 
     void Check(const TGameState& before)
     {
-        const std::vector<std::string> faults = InvariantViolations(W.Game, 0, FUndoMayBeOff);
+        const std::vector<std::string> faults = InvariantViolations(D.Board().Game(), 0, FUndoMayBeOff);
         std::string text;
         for (const std::string& fault : faults)
             text += "  " + fault + "\n";
-        const TGameState& s = W.Game.State();
+        const TGameState& s = D.State();
         if (!s.Animating && !s.Repeating) {
-            if (W.lNbActionsB->text().toStdString() != s.CounterText[1] ||
-                W.lNbActionsG->text().toStdString() != s.CounterText[2])
+            if (D.CounterText(1).toStdString() != s.CounterText[1] ||
+                D.CounterText(2).toStdString() != s.CounterText[2])
                 text += "  the counters show other numbers than the game's\n";
-            if (W.btnUndo->isEnabled() != s.UndoEnabled)
+            if (D.UndoButton()->isEnabled() != s.UndoEnabled)
                 text += "  \"Annuler\" is enabled when the game says otherwise, or the reverse\n";
             for (int i = 1; i <= PowerPelletCount; ++i)
-                if (W.ORPellets[i]->isHidden() == s.ORPellets[i].Visible)
+                if (D.Pellet(i)->isHidden() == s.ORPellets[i].Visible)
                     text += "  power pellet " + std::to_string(i) + " shown differently from the game\n";
         }
-        if (W.cbAnimation->isChecked() != s.AnimationsOn)
+        if (D.Animation()->isChecked() != s.AnimationsOn)
             text += "  \"Avec animations\" and the game disagree\n";
         if (!W.isVisible())
             text += "  the main window is gone\n";
-        const int frame = (W.width() - W.ClientArea()->width()) / 2;
-        if (W.ClientArea()->geometry() != W.rect().adjusted(frame, frame, -frame, -frame) || frame < 0 || frame > 6)
+        const int frame = (W.width() - D.Client()->width()) / 2;
+        if (D.Client()->geometry() != W.rect().adjusted(frame, frame, -frame, -frame) || frame < 0 || frame > 6)
             text += "  the client area does not fill the window inside its frame\n";
         if (text.empty())
             return;
@@ -400,16 +566,16 @@ private:
                                 std::to_string(s.AnimationsOn) + ", records " +
                                 ListText(s.GameMode == 1 || s.GameMode == 2 ? s.Players[s.GameMode].Actions : TActionList{});
         QFAIL(qPrintable(QStringLiteral("after event %1:\n%2  now: %3\n  what the event changed (before, after):\n%4\n"
-                                        "  the last events:\n%5")
+                                        "  the last events:\n%5  replay: %6")
                              .arg(FIndex)
                              .arg(QString::fromStdString(text), QString::fromStdString(now),
-                                  QString::fromStdString(changes), log)));
+                                  QString::fromStdString(changes), log, ReplayCommand())));
     }
 
     void Log(const QString& line)
     {
         if (FTrace) {
-            const TGameState& st = W.Game.State();
+            const TGameState& st = D.State();
             qInfo("%s | mode %d pawn %d candidates %d anim %d pellet %d held %d", qPrintable(line), st.GameMode,
                   st.CurPawn, static_cast<int>(st.ActionRegionList.size()), st.Animating, st.PelletInUse,
                   FHeld.toInt());
@@ -421,15 +587,19 @@ private:
 
 public:
     bool FOpponentChanges = false; // cbOpponent is among the controls the storm changes
+    int SteerPercent = 50;         // of the events, steered when a pawn can be
 
 private:
     TTorvellaMain& W;
+    TWindowDriver D;
     std::mt19937 Rng;
     int FIndex = 0;
     QPoint FPointer;
     Qt::MouseButtons FHeld;
     std::deque<QString> FLog;
     bool FUndoMayBeOff = false;
+    bool FForced = false;
+    std::array<std::optional<TPoint>, PawnCount + 1> FTargets{};
     char FTargetKind = 'a';
     const bool FTrace = qEnvironmentVariableIsSet("TORVELLA_STORM_TRACE"); // every event on the log
 };
@@ -449,34 +619,30 @@ private:
 
 void TStormTest::RandomEventsKeepTheRules()
 {
-    Storm(EnvironmentNumber("TORVELLA_STORM_EVENTS", 16000),
-          static_cast<unsigned>(EnvironmentNumber("TORVELLA_STORM_SEED", 20241215)), 0);
+    Storm(EnvironmentNumber("TORVELLA_STORM_EVENTS", DefaultEvents), Seed, 0);
 }
 
 void TStormTest::RandomEventsWithTheComputer()
 {
-    Storm(EnvironmentNumber("TORVELLA_STORM_COMPUTER_EVENTS", 4000),
-          static_cast<unsigned>(EnvironmentNumber("TORVELLA_STORM_SEED", 20241215)) + 1, 1);
+    Storm(EnvironmentNumber("TORVELLA_STORM_COMPUTER_EVENTS", DefaultComputerEvents), Seed + 1, 1);
 }
 
 void TStormTest::Storm(int events, unsigned seed, int opponent)
 {
-    TTorvellaMain window;
-    TMessageForm box(&window, [&window] { return window.Geometry().ScaleFactor; });
-    window.SetMessageSink(&box);
-    window.slAbout->OpenUrl = [](const QUrl&) {}; // no browser
+    TTorvellaMain window; // its own message box, answered by the storm
+    TWindowDriver w(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Generator.seed(seed); // after the window seeded it from the clock
+    w.Board().SeedBoards(seed); // after the window seeded it from the clock
 
     TStorm storm(window, seed);
     if (opponent != 0) {
         // The computer's pauses are cut short, so that its turns happen between the storm's events.
-        window.Computer->TakeOverDelay = window.Computer->IndicatorDelay = window.Computer->QuickIndicatorDelay = 5;
-        window.Computer->SetSeed(seed);
-        window.cbOpponent->setCurrentIndex(opponent);
+        w.Board().SetComputerPauses(5, 5, 5);
+        w.Board().SeedComputer(seed);
+        w.Opponent()->setCurrentIndex(opponent);
         storm.FOpponentChanges = true;
-        connect(window.Computer.get(), &TComputerPlayer::TurnEnded, this, [&storm] { ++storm.Counts.ComputerTurns; });
+        connect(&w.Board(), &TBoardArea::ComputerTurnEnded, this, [&storm] { ++storm.Counts.ComputerTurns; });
     }
     TMessageForm::AutoAnswer = [&storm](TMessageForm& b) { return storm.Answer(b); };
     QElapsedTimer clock;
@@ -487,21 +653,47 @@ void TStormTest::Storm(int events, unsigned seed, int opponent)
         return;
 
     const TStormCounts& c = storm.Counts;
-    qInfo("%d events in %lld ms (seed %u): %d boards, %d moves, %d turns, %d pellet turns, %d yellow pellets, "
-          "%d undos, %d animations, %d messages (%d questions), %d resizes, %d computer turns",
+    qInfo("%d events in %lld ms (seed %u): %d boards, %d moves, %d turns, %d pellet turns, %d yellow pellets "
+          "picked up, %d spent, %d undos, %d wins, %d forced switches, %d steered, %d animations, %d messages "
+          "(%d questions), %d resizes, %d computer turns",
           events, static_cast<long long>(clock.elapsed()), seed, c.Deals, c.Moves, c.Turns, c.PelletTurns,
-          c.YellowUses, c.Undos, c.Animated, c.Messages, c.Questions, c.Resizes, c.ComputerTurns);
-    // A storm that never got a game going proves nothing about the rules under it.
-    if (events >= 5000) {
-        QVERIFY(c.Deals > 0);
-        QVERIFY(c.Moves > 0);
-        QVERIFY(c.Turns > 0);
-        QVERIFY(c.Undos > 0);
-        QVERIFY(c.Messages > 0);
+          c.YellowPickups, c.YellowUses, c.Undos, c.Wins, c.ForcedSwitches, c.Steered, c.Animated, c.Messages,
+          c.Questions, c.Resizes, c.ComputerTurns);
+    // A storm that never got a game going proves nothing about the rules under it; one of the default
+    // length reaches every kind of action.
+    const auto reached = [](const char* kind, int count) {
+        if (count == 0)
+            QFAIL(qPrintable(QStringLiteral("the storm reached no %1; replay: %2").arg(QLatin1String(kind), ReplayCommand())));
+    };
+    if (opponent == 0 && events >= DefaultEvents) {
+        for (const auto& [kind, count] : std::initializer_list<std::pair<const char*, int>>{
+                 {"new board", c.Deals}, {"move", c.Moves}, {"turn", c.Turns}, {"power pellet turn", c.PelletTurns},
+                 {"yellow pellet picked up", c.YellowPickups}, {"yellow pellet spent", c.YellowUses},
+                 {"undo", c.Undos}, {"win", c.Wins}, {"forced switch", c.ForcedSwitches}, {"message", c.Messages}}) {
+            reached(kind, count);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
-    if (opponent != 0 && events >= 2000)
-        QVERIFY(c.ComputerTurns > 0);
+    if (opponent != 0 && events >= DefaultComputerEvents / 2)
+        reached("computer turn", c.ComputerTurns);
 }
 
-QTEST_MAIN(TStormTest)
+// The seed goes on the first line, before Qt Test's own, with the command that replays the run.
+int main(int argc, char** argv)
+{
+    Seed = StormSeed();
+    Program = QString::fromLocal8Bit(argv[0]);
+    std::printf("storm seed %u; replay: %s\n", Seed, qPrintable(ReplayCommand()));
+    std::fflush(stdout);
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TStormTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int failures = QTest::qExec(&test, argc, argv);
+    if (failures != 0)
+        std::printf("the storm failed; replay it with: %s\n", qPrintable(ReplayCommand()));
+    return failures;
+}
+
 #include "tst_storm.moc"

@@ -104,17 +104,17 @@ void TTextFitTest::textsFit()
     TTorvellaMain& main = fixture.Window;
     QStringList faults;
     if (window == QLatin1String("main")) {
-        main.btnPlay->click(); // a game on: the counters show their numbers
+        fixture.W.Deal(); // a game on: the counters show their numbers
         faults = TextFit::Faults(main, *FRecorder);
     } else if (window == QLatin1String("about")) {
-        main.rAboutClick();
-        faults = TextFit::Faults(*main.slAbout, *FRecorder);
+        fixture.W.OpenAbout();
+        faults = TextFit::Faults(*fixture.W.About(), *FRecorder);
     } else if (window == QLatin1String("rules")) {
-        main.btnRulesClick();
-        main.slRules->ShowPage(text.toInt());
-        faults = TextFit::Faults(*main.slRules, *FRecorder);
+        fixture.W.OpenRules();
+        fixture.W.Rules()->ShowPage(text.toInt());
+        faults = TextFit::Faults(*fixture.W.Rules(), *FRecorder);
     } else {
-        TMessageForm box(&main, [&main] { return main.Geometry().ScaleFactor; });
+        TMessageForm box(&main, [&fixture] { return fixture.W.Geometry().ScaleFactor; });
         TMessageForm::AutoAnswer = [&](TMessageForm& shown) {
             faults = TextFit::Faults(shown, *FRecorder);
             return mrOk;

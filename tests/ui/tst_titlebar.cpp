@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "AboutText.h"
+#include "TitleGlyph.h"
 #include "WindowFixture.h"
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
@@ -19,9 +20,20 @@ void ClickAt(TTorvellaMain& window, QWidget* target, QPoint offset = {})
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
+TTitleBar& Bar(TTorvellaMain& window)
+{
+    return *TWindowDriver(window).TitleBar();
+}
+
+// The about overlay, built on its first showing.
+TAboutOverlay& About(TTorvellaMain& window)
+{
+    return *TWindowDriver(window).About();
+}
+
 void Maximise(TTorvellaMain& window)
 {
-    window.rTitleBar->rMaximizeClick();
+    Bar(window).rMaximizeClick();
     QTRY_VERIFY(window.isMaximized());
 }
 
@@ -51,7 +63,7 @@ private slots:
 void TTitleBarTest::glyphs()
 {
     TWindowFixture fixture;
-    TTitleBar& bar = *fixture.Window.rTitleBar;
+    TTitleBar& bar = Bar(fixture.Window);
     QCOMPARE(bar.lAbout->text(), QStringLiteral("s"));
     QCOMPARE(bar.lMinimize->text(), QStringLiteral("0"));
     QCOMPARE(bar.lMaximize->text(), QStringLiteral("1"));
@@ -75,12 +87,12 @@ void TTitleBarTest::maximiseAndRestore()
 {
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
-    ClickAt(window, window.rTitleBar->rMaximize);
+    ClickAt(window, Bar(window).rMaximize);
     QTRY_VERIFY(window.isMaximized());
-    QCOMPARE(window.rTitleBar->lMaximize->text(), QStringLiteral("2"));
-    ClickAt(window, window.rTitleBar->rMaximize);
+    QCOMPARE(Bar(window).lMaximize->text(), QStringLiteral("2"));
+    ClickAt(window, Bar(window).rMaximize);
     QTRY_VERIFY(!window.isMaximized());
-    QCOMPARE(window.rTitleBar->lMaximize->text(), QStringLiteral("1"));
+    QCOMPARE(Bar(window).lMaximize->text(), QStringLiteral("1"));
 }
 
 void TTitleBarTest::restoredByOtherMeansMaximisesAgain()
@@ -91,7 +103,7 @@ void TTitleBarTest::restoredByOtherMeansMaximisesAgain()
     // The platform restores it: the resize that follows finds a normal window showing "2".
     window.setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(window.isMaximized());
-    QCOMPARE(window.rTitleBar->lMaximize->text(), QStringLiteral("2"));
+    QCOMPARE(Bar(window).lMaximize->text(), QStringLiteral("2"));
 }
 
 void TTitleBarTest::minimiseKeepsGlyph()
@@ -99,9 +111,9 @@ void TTitleBarTest::minimiseKeepsGlyph()
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
     Maximise(window);
-    ClickAt(window, window.rTitleBar->rMinimize);
+    ClickAt(window, Bar(window).rMinimize);
     QTRY_VERIFY(window.isMinimized());
-    QCOMPARE(window.rTitleBar->lMaximize->text(), QStringLiteral("2"));
+    QCOMPARE(Bar(window).lMaximize->text(), QStringLiteral("2"));
     // Restored from the taskbar, it comes back maximised.
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     QTRY_VERIFY(window.isMaximized());
@@ -115,11 +127,11 @@ void TTitleBarTest::dragRestoresMaximisedWindow()
     Maximise(window);
     // A real press on the caption, as a drag starts.
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      window.rTitleBar->lCaption->mapTo(&window, QPoint(2, 2)));
+                      Bar(window).lCaption->mapTo(&window, QPoint(2, 2)));
     QTRY_VERIFY(!window.isMaximized());
-    QCOMPARE(window.rTitleBar->lMaximize->text(), QStringLiteral("1"));
+    QCOMPARE(Bar(window).lMaximize->text(), QStringLiteral("1"));
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                        window.rTitleBar->lCaption->mapTo(&window, QPoint(2, 2)));
+                        Bar(window).lCaption->mapTo(&window, QPoint(2, 2)));
 }
 
 void TTitleBarTest::pressesThatDoNothing_data()
@@ -145,10 +157,10 @@ void TTitleBarTest::pressesThatDoNothing()
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
     Maximise(window);
-    window.rTitleBar->rTitleBarMouseDown(button, buttons, modifiers, false);
+    Bar(window).rTitleBarMouseDown(button, buttons, modifiers, false);
     QTest::qWait(50);
     QVERIFY(window.isMaximized());
-    QCOMPARE(window.rTitleBar->lMaximize->text(), QStringLiteral("2"));
+    QCOMPARE(Bar(window).lMaximize->text(), QStringLiteral("2"));
 }
 
 void TTitleBarTest::doubleClickDoesNothing()
@@ -156,36 +168,36 @@ void TTitleBarTest::doubleClickDoesNothing()
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
     Maximise(window);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(300, 5), window.rTitleBar->mapToGlobal(QPointF(300, 5)),
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(300, 5), Bar(window).mapToGlobal(QPointF(300, 5)),
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window.rTitleBar, &doubleClick);
+    QCoreApplication::sendEvent(&Bar(window), &doubleClick);
     QTest::qWait(50);
     QVERIFY(window.isMaximized());
-    QCOMPARE(window.rTitleBar->lMaximize->text(), QStringLiteral("2"));
+    QCOMPARE(Bar(window).lMaximize->text(), QStringLiteral("2"));
 }
 
 void TTitleBarTest::activationColours()
 {
     {
         TTorvellaMain unshown;
-        QCOMPARE(unshown.rTitleBar->Fill(), QColor::fromRgba(0xFFE0E0E0));
+        QCOMPARE(Bar(unshown).Fill(), QColor::fromRgba(0xFFE0E0E0));
     }
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
     window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
-    QCOMPARE(window.rTitleBar->Fill(), QColor::fromRgba(0xFFB0C4DE));
+    QCOMPARE(Bar(window).Fill(), QColor::fromRgba(0xFFB0C4DE));
     // Another window takes the focus, then gives it back.
     QWidget other;
     other.show();
     other.activateWindow();
     QTRY_VERIFY(!window.isActiveWindow());
-    QCOMPARE(window.rTitleBar->Fill(), QColor::fromRgba(0xFFA9A9A9));
-    const QImage bar = window.rTitleBar->grab().toImage();
+    QCOMPARE(Bar(window).Fill(), QColor::fromRgba(0xFFA9A9A9));
+    const QImage bar = Bar(window).grab().toImage();
     QCOMPARE(bar.pixelColor(300, 2), QColor::fromRgba(0xFFA9A9A9));
     window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
-    QCOMPARE(window.rTitleBar->Fill(), QColor::fromRgba(0xFFB0C4DE));
+    QCOMPARE(Bar(window).Fill(), QColor::fromRgba(0xFFB0C4DE));
 }
 
 void TTitleBarTest::hoverColours_data()
@@ -208,17 +220,18 @@ void TTitleBarTest::hoverColours()
     QVERIFY(target != nullptr);
     QCOMPARE(target->Fill(), QColor(Qt::transparent));
     QTest::mouseMove(window.windowHandle(), QPoint(1, 1));
-    QTest::mouseMove(window.windowHandle(), window.btnPlay->mapTo(&window, QPoint(5, 5)));
+    QTest::mouseMove(window.windowHandle(), fixture.W.Play()->mapTo(&window, QPoint(5, 5)));
     QTest::mouseMove(window.windowHandle(), target->mapTo(&window, QPoint(2, 2)));
     QTRY_COMPARE(target->Fill(), QColor::fromRgba(hover));
-    QTest::mouseMove(window.windowHandle(), window.btnPlay->mapTo(&window, QPoint(5, 5)));
+    QTest::mouseMove(window.windowHandle(), fixture.W.Play()->mapTo(&window, QPoint(5, 5)));
     QTRY_COMPARE(target->Fill().alpha(), 0);
 }
 
 void TTitleBarTest::aboutText()
 {
     TWindowFixture fixture;
-    const QStringList lines = fixture.Window.slAbout->lInfo->text().split(QLatin1Char('\n'));
+    fixture.W.OpenAbout();
+    const QStringList lines = About(fixture.Window).lInfo->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0], QStringLiteral("Jeu gratuit"));
     QCOMPARE(lines[1], QStringLiteral("Version 0.2"));
@@ -251,12 +264,12 @@ void TTitleBarTest::aboutOpensAndAnyClickCloses()
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
     int opened = 0;
-    window.slAbout->OpenUrl = [&opened](const QUrl&) { ++opened; };
-    QVERIFY(window.slAbout->isHidden());
-    ClickAt(window, window.rTitleBar->rAbout);
-    QVERIFY(window.slAbout->isVisible());
+    QVERIFY(!fixture.W.AboutShown());
+    ClickAt(window, Bar(window).rAbout);
+    QVERIFY(About(window).isVisible());
+    About(window).OpenUrl = [&opened](const QUrl&) { ++opened; };
     ClickAt(window, window.findChild<QWidget*>(target), offset);
-    QVERIFY(window.slAbout->isHidden());
+    QVERIFY(About(window).isHidden());
     QVERIFY(window.isVisible());
     QCOMPARE(opened, 0);
 }
@@ -266,20 +279,20 @@ void TTitleBarTest::linkOpensPageAndStays()
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
     QList<QUrl> opened;
-    window.slAbout->OpenUrl = [&opened](const QUrl& url) { opened.append(url); };
-    ClickAt(window, window.rTitleBar->rAbout);
-    QCOMPARE(window.slAbout->lLink->text(), QStringLiteral(TORVELLA_WEB_PAGE));
-    QCOMPARE(window.slAbout->lLink->cursor().shape(), Qt::PointingHandCursor);
-    ClickAt(window, window.slAbout->lLink);
+    ClickAt(window, Bar(window).rAbout);
+    About(window).OpenUrl = [&opened](const QUrl& url) { opened.append(url); };
+    QCOMPARE(About(window).lLink->text(), QStringLiteral(TORVELLA_WEB_PAGE));
+    QCOMPARE(About(window).lLink->cursor().shape(), Qt::PointingHandCursor);
+    ClickAt(window, About(window).lLink);
     QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral(TORVELLA_WEB_PAGE))});
-    QVERIFY(window.slAbout->isVisible());
+    QVERIFY(About(window).isVisible());
 }
 
 void TTitleBarTest::closeEndsWindow()
 {
     TWindowFixture fixture;
     TTorvellaMain& window = fixture.Window;
-    ClickAt(window, window.rTitleBar->rClose);
+    ClickAt(window, Bar(window).rClose);
     QVERIFY(!window.isVisible());
 }
 

@@ -9,31 +9,12 @@ namespace {
 
 constexpr TPoint StartCell{1, 0}, NextCell{1, 1};
 
-// Moves the pointer to a window point in small steps, as a hand does.
-void MoveTo(TTorvellaMain& window, QPoint target)
-{
-    static QPoint last(300, 300);
-    for (int i = 1; i <= 4; ++i) {
-        const QPoint point = last + (target - last) * i / 4;
-        QWidget* under = Under(window, point);
-        QTest::mouseMove(under, under->mapFrom(&window, point));
-    }
-    last = target;
-}
-
-void ClickAt(TTorvellaMain& window, QPoint target)
-{
-    MoveTo(window, target);
-    QWidget* under = Under(window, target);
-    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&window, target));
-}
-
 // A dealt board where NextCell has two doors and Blue's pawn beside it, on StartCell, is selected.
-void SelectBesideNextCell(TTorvellaMain& window)
+void SelectBesideNextCell(TWindowDriver& w)
 {
-    window.btnPlay->click();
-    WriteCellDoors(window.Game.MutableState().Doors, NextCell, 32 | 1);
-    ClickAt(window, InWindow(window.Geometry().CellToPoint(StartCell)));
+    w.Deal();
+    w.Arrange([](TGameState& s) { WriteCellDoors(s.Doors, NextCell, 32 | 1); });
+    w.ClickAt(w.CellPoint(StartCell));
 }
 
 } // namespace
@@ -44,35 +25,35 @@ private slots:
     void moveAndUndo()
     {
         TWindowFixture f;
-        TTorvellaMain& w = f.Window;
-        w.btnPlay->click();
-        QCOMPARE(w.Game.State().GameMode, int(ModeDealt));
+        TWindowDriver& w = f.W;
+        w.Deal();
+        QCOMPARE(w.State().GameMode, int(ModeDealt));
         const TBoardGeometry& g = w.Geometry();
-        MoveTo(w, InWindow(g.CellToPoint(StartCell)));
-        QCOMPARE(w.Game.State().PendingAction.Action, ActionSelectPawn);
-        QCOMPARE(w.ClientArea()->cursor().shape(), Qt::PointingHandCursor);
-        ClickAt(w, InWindow(g.CellToPoint(StartCell)));
-        QCOMPARE(w.Game.State().CurPawn, 1);
-        QCOMPARE(w.lNbActionsB->text(), QStringLiteral("3"));
+        w.MoveTo(w.CellPoint(StartCell));
+        QCOMPARE(w.State().PendingAction.Action, ActionSelectPawn);
+        QCOMPARE(w.CursorAt(w.CellPoint(StartCell)), Qt::PointingHandCursor);
+        w.ClickAt(w.CellPoint(StartCell));
+        QCOMPARE(w.State().CurPawn, 1);
+        QCOMPARE(w.CounterText(1), QStringLiteral("3"));
         const QPoint moveZone = InWindow(g.CellToPoint(NextCell) + QPointF(0, g.SideSize * 0.5));
-        MoveTo(w, moveZone);
-        QCOMPARE(w.Game.State().PendingAction.Action, ActionMove);
-        QVERIFY(w.Controller->rActionIndicator->isVisible());
-        QCOMPARE(w.ClientArea()->cursor().shape(), Qt::BlankCursor);
-        ClickAt(w, moveZone);
-        QCOMPARE(w.Game.State().PawnCoord[1], NextCell);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.Game.State().Animating, 5000);
-        QCOMPARE(w.lNbActionsB->text(), QStringLiteral("2"));
-        QVERIFY(w.btnUndo->isEnabled());
+        w.MoveTo(moveZone);
+        QCOMPARE(w.State().PendingAction.Action, ActionMove);
+        QVERIFY(w.Indicator()->isVisible());
+        QCOMPARE(w.CursorAt(moveZone), Qt::BlankCursor);
+        w.ClickAt(moveZone);
+        QCOMPARE(w.State().PawnCoord[1], NextCell);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.State().Animating, 5000);
+        QCOMPARE(w.CounterText(1), QStringLiteral("2"));
+        QVERIFY(w.UndoButton()->isEnabled());
         // Onto "Annuler": the board's cursor and indicator do not follow the pointer there.
-        MoveTo(w, w.btnUndo->mapTo(&w, w.btnUndo->rect().center()));
-        QVERIFY(!w.Controller->rActionIndicator->isVisible());
-        QCOMPARE(w.btnUndo->cursor().shape(), Qt::ArrowCursor);
-        w.btnUndo->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.Game.State().Animating, 5000);
-        QCOMPARE(w.Game.State().PawnCoord[1], StartCell);
-        QCOMPARE(w.lNbActionsB->text(), QStringLiteral("3"));
-        QVERIFY(!w.btnUndo->isEnabled());
+        w.MoveTo(w.CentreOf(w.UndoButton()));
+        QVERIFY(!w.Indicator()->isVisible());
+        QCOMPARE(w.CursorAt(w.CentreOf(w.UndoButton())), Qt::ArrowCursor);
+        w.Click(w.UndoButton());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.State().Animating, 5000);
+        QCOMPARE(w.State().PawnCoord[1], StartCell);
+        QCOMPARE(w.CounterText(1), QStringLiteral("3"));
+        QVERIFY(!w.UndoButton()->isEnabled());
     }
 
     // A resize in the middle of an animated turn: the overlay follows the cell and shows the board
@@ -80,51 +61,84 @@ private slots:
     void resizeDuringATurn()
     {
         TWindowFixture f;
-        TTorvellaMain& w = f.Window;
+        TWindowDriver& w = f.W;
         SelectBesideNextCell(w);
-        QCOMPARE(w.Game.State().CurPawn, 1);
+        QCOMPARE(w.State().CurPawn, 1);
         const TBoardGeometry& g = w.Geometry();
         // The upper part of the cell, left of its vertical axis: its turn-left zone.
         const QPoint turnLeft = InWindow(g.CellToPoint(NextCell) + QPointF(-g.SideSize * 0.5, -g.SideSize * 0.4));
-        ClickAt(w, turnLeft);
-        QVERIFY(w.Game.State().Animating);
-        TRotationOverlay* overlay = w.Controller->rCellRotate;
+        w.ClickAt(turnLeft);
+        QVERIFY(w.State().Animating);
+        TRotationOverlay* overlay = w.RotationOverlay();
         QVERIFY(overlay->isVisible());
 
-        f.Resize({1000, 700});
-        QVERIFY(w.Game.State().Animating);
+        f.Window.resize(OuterSize({1000, 700}));
+        QTRY_COMPARE(g.BoardWidth, 1000.0f);
+        QVERIFY(w.State().Animating);
         QCOMPARE(overlay->size(), QSize(int(std::lround(g.SideSize * 2.4f)), int(std::lround(g.SideSize * 2.0f))));
         QVERIFY((overlay->geometry().center() - g.CellToPoint(NextCell).toPoint()).manhattanLength() <= 2);
         // What the board paints there now, without anything that floats over it.
-        const qreal ratio = w.pbBoard->devicePixelRatioF();
+        QWidget* board = w.BoardView();
+        const qreal ratio = board->devicePixelRatioF();
         QPixmap now(overlay->size() * ratio);
         now.setDevicePixelRatio(ratio);
         now.fill(Qt::transparent);
-        w.pbBoard->render(&now, QPoint(), QRegion(overlay->geometry()), {});
+        board->render(&now, QPoint(), QRegion(overlay->geometry()), {});
         QCOMPARE(overlay->Background().toImage(), now.toImage());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.Game.State().Animating, 5000);
-        QCOMPARE(GetCellDoors(w.Game.State().Doors, NextCell), RotateDoorCode(32 | 1, ActionTurnLeft));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.State().Animating, 5000);
+        QCOMPARE(GetCellDoors(w.State().Doors, NextCell), RotateDoorCode(32 | 1, ActionTurnLeft));
     }
 
     // A click on an orange pellet makes that control blink; a second click stops it at full opacity.
     void pelletBlinks()
     {
         TWindowFixture f;
-        TTorvellaMain& w = f.Window;
+        TWindowDriver& w = f.W;
         SelectBesideNextCell(w);
-        TPowerPelletControl* orange = w.ORPellets[1];
+        TPowerPelletControl* orange = w.Pellet(1);
         QVERIFY(orange->isVisible());
         QCOMPARE(orange->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(orange, Qt::LeftButton);
-        QVERIFY(w.Game.PelletMode());
-        QVERIFY(!w.btnUndo->isEnabled());
+        w.ClickPellet(1);
+        QVERIFY(w.Board().Game().PelletMode());
+        QVERIFY(!w.UndoButton()->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(orange->Opacity() < 0.3, 3000);
         QTRY_VERIFY_WITH_TIMEOUT(orange->Opacity() > 0.7, 3000);
-        QCOMPARE(w.ORPellets[2]->cursor().shape(), Qt::ArrowCursor); // the others are inert meanwhile
-        QTest::mouseClick(orange, Qt::LeftButton);
-        QVERIFY(!w.Game.PelletMode());
+        QCOMPARE(w.Pellet(2)->cursor().shape(), Qt::ArrowCursor); // the others are inert meanwhile
+        w.ClickPellet(1);
+        QVERIFY(!w.Board().Game().PelletMode());
         QCOMPARE(orange->Opacity(), 1.0);
         QVERIFY(orange->isVisible());
+    }
+
+    // "Jouer" shows a dealt board: the pawns and the yellow pellets on their start cells, the power
+    // pellets, empty counters, "Annuler" off, and some door open.
+    void playShowsDealtBoard()
+    {
+        TWindowFixture f({948, 660});
+        TWindowDriver& w = f.W;
+        w.Click(w.Play());
+        QCOMPARE(w.State().GameMode, int(ModeDealt));
+        const QImage image = f.Grab();
+        const TBoardGeometry& geometry = w.Geometry();
+        for (int pawn = 1; pawn <= PawnCount; ++pawn) {
+            const QColor c = TWindowFixture::BoardPixel(image, geometry.CellToPoint(PawnStartCells[pawn]));
+            const int colour = SideOfPawn(pawn) == 1 ? c.blue() - c.red() : c.green() - std::max(c.red(), c.blue());
+            QVERIFY2(colour > 5, qPrintable(QString("pawn %1").arg(pawn)));
+        }
+        for (int i = 1; i <= YPelletCount; ++i) {
+            const QColor c = TWindowFixture::BoardPixel(image, geometry.CellToPoint(YPelletStartCells[i]));
+            QVERIFY(c.red() > 200 && c.green() > 150 && c.blue() < 110);
+        }
+        for (int i = 1; i <= PowerPelletCount; ++i)
+            QVERIFY(w.Pellet(i)->isVisible());
+        QVERIFY(w.CounterText(1).isEmpty());
+        QVERIFY(w.CounterText(2).isEmpty());
+        QVERIFY(!w.UndoButton()->isEnabled());
+        // Some door is open somewhere on a dealt board: the board differs from the empty one.
+        bool anyDoor = false;
+        for (auto byte : w.State().Doors.Bytes)
+            anyDoor = anyDoor || (byte & 7) != 0;
+        QVERIFY(anyDoor);
     }
 };
 

@@ -4,13 +4,14 @@
 
 #include "MessageForm.h"
 #include "PawnGlide.h"
-#include "TorvellaMain.h"
+#include "WindowDriver.h"
 
 class TWindowTeardownTest : public QObject {
     Q_OBJECT
 private slots:
     void TheBoardMayEndBeforeTheGlideThatDrawsOnIt();
     void TheWindowEndsAfterAGame();
+    void TheWindowEndsDuringAGlide();
 };
 
 // The glide is a member of the controller, which outlives the board widget it draws on: the
@@ -24,24 +25,46 @@ void TWindowTeardownTest::TheBoardMayEndBeforeTheGlideThatDrawsOnIt()
     glide.reset();
 }
 
-// As at the end of main(): the message box, then the window, after a board, a pawn and a move.
+// As at the end of main(): the window with its own message box, after a board, a pawn and a move.
 void TWindowTeardownTest::TheWindowEndsAfterAGame()
 {
     auto* window = new TTorvellaMain;
-    auto* box = new TMessageForm(window, [window] { return window->Geometry().ScaleFactor; });
-    window->SetMessageSink(box);
+    TWindowDriver w(*window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->Generator.seed(5);
-    QTest::mouseClick(window->btnPlay, Qt::LeftButton);
-    window->Game.PointPawn(1);
-    window->Game.FormMouseDown();
-    QCOMPARE(window->Game.State().CurPawn, 1);
+    w.Board().SeedBoards(5);
+    QTest::mouseClick(w.Play(), Qt::LeftButton);
+    w.ClickPawn(1);
+    QCOMPARE(w.State().CurPawn, 1);
+    // A message shown once: the box is built and stays with the window.
+    TMessageForm::AutoAnswer = [](TMessageForm&) { return mrNo; };
+    QTest::mouseClick(w.Play(), Qt::LeftButton); // "Abandonner la partie ?" answered "Non"
+    TMessageForm::AutoAnswer = nullptr;
+    QVERIFY(w.Find<TMessageForm>("MessageForm") != nullptr);
+    QCOMPARE(w.State().CurPawn, 1);
     QTest::qWait(50);
-    QPointer<QWidget> board = window->pbBoard;
-    delete box;
+    QPointer<QWidget> board = w.BoardView();
+    QPointer<QWidget> strip = w.Strip(1);
     delete window;
     QVERIFY(board.isNull());
+    QVERIFY(strip.isNull());
+}
+
+// The window closed while a pawn glides: the glide's timer dies with the board, nothing ticks after.
+void TWindowTeardownTest::TheWindowEndsDuringAGlide()
+{
+    auto* window = new TTorvellaMain;
+    TWindowDriver w(*window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    w.Board().SeedBoards(5);
+    w.Deal();
+    w.Arrange([](TGameState& s) { s.Doors[{1, 0}] |= DoorLowerRight; }); // (1,0) opens onto (1,1)
+    w.ClickPawn(1);
+    w.ClickZone({1, 1}, ActionMove);
+    QVERIFY(w.State().Animating);
+    delete window;
+    QTest::qWait(100); // a tick left behind would touch the freed board here
 }
 
 QTEST_MAIN(TWindowTeardownTest)

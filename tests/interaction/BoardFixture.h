@@ -1,20 +1,21 @@
-// A small stage for the interaction tests: a window, a board that paints the pawns and counts its
-// paints, a laid-out geometry, a seeded game with a message sink that answers by itself, and the
-// controller that plays it with the mouse.
+// A small stage for the controller's tests: a window, the board view and the power pellets, a
+// laid-out geometry, a seeded game with a message sink that answers by itself, and the controller
+// that plays it with the mouse. The pointer's position is the real cursor's.
 #pragma once
 
+#include <QCursor>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QTest>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "BoardGeometry.h"
+#include "BoardView.h"
 #include "Game.h"
 #include "GameController.h"
-#include "ImageList.h"
 #include "MessageSink.h"
+#include "PowerPelletControl.h"
 
 struct TShownMessage {
     std::string Text;
@@ -32,68 +33,45 @@ public:
     int Answer = mrYes;
 };
 
-// Paints a plain board with the four pawns as the real board does: full opacity for the current
-// pawn, faded for the others, the pawn in flight left out.
-class TTestBoard : public QWidget {
-public:
-    TTestBoard(QWidget* parent, const TTorvellaGame& game, const TBoardGeometry& geometry)
-        : QWidget(parent), FGame(game), FGeometry(geometry)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    int Paints = 0;
-    int PawnInFlight = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        ++Paints;
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(193, 177, 155));
-        if (FGame.State().GameMode == ModeNoGame)
-            return;
-        const qreal p = FGeometry.PawnSize / 2;
-        for (int pawn = 1; pawn <= PawnCount; ++pawn) {
-            if (pawn == PawnInFlight)
-                continue;
-            const QPointF c = FGeometry.CellToPoint(FGame.State().PawnCoord[pawn]);
-            TImageList::Instance().Draw(painter, SideOfPawn(pawn) == 1 ? ImgPionB : ImgPionV,
-                                        QRectF(c.x() - p, c.y() - p, 2 * p, 2 * p),
-                                        pawn == FGame.State().CurPawn ? 1.0 : 0.35);
-        }
-    }
-
-private:
-    const TTorvellaGame& FGame;
-    const TBoardGeometry& FGeometry;
-};
-
 struct TFixture {
     explicit TFixture(unsigned seed = 7, QSize size = {700, 480})
         : Generator(seed)
         , Game(Generator, Sink)
-        , Board(new TTestBoard(&Window, Game, Geometry))
-        , Controller(Game, Board, &Window, Geometry)
+        , Board(new TBoardView(&Window, Geometry, Game.State()))
+        , Pellets(MakePellets(Window))
+        , Controller(Game, *Board, Window, Geometry, Pellets)
     {
         Window.resize(size);
         Board->setGeometry(0, 0, size.width(), size.height());
         Geometry.Layout(static_cast<float>(size.width()), static_cast<float>(size.height()));
-        Controller.SetPawnInFlight = [this](int pawn) { Board->PawnInFlight = pawn; };
-        Controller.PointerPosition = [this] { return Pointer; };
         Controller.Relayout();
         Window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        Board->RefreshBitmaps();
+    }
+    static TGameController::TPelletControls MakePellets(QWidget& window)
+    {
+        TGameController::TPelletControls pellets{};
+        for (int i = 1; i <= PowerPelletCount; ++i)
+            pellets[i] = new TPowerPelletControl(&window, i);
+        return pellets;
     }
 
     // --- The pointer --------------------------------------------------------------------------------
-    void Hover(QPoint p)
+    // Puts the real cursor on a board point, without a move event for the controller.
+    void SetPointer(QPoint p)
     {
         Pointer = p;
+        QCursor::setPos(Board->mapToGlobal(p));
+    }
+    void Hover(QPoint p)
+    {
+        SetPointer(p);
         Controller.FormMouseMove(p, Qt::NoButton, Qt::NoModifier);
     }
     void Press(QPoint p)
     {
-        Pointer = p;
+        SetPointer(p);
         Controller.FormMouseDown(Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, false, p);
     }
     void Release() { Controller.FormMouseUp(); }
@@ -153,7 +131,8 @@ struct TFixture {
     TGenerator Generator;
     TFakeSink Sink;
     TTorvellaGame Game;
-    TTestBoard* Board;
+    TBoardView* Board;
+    TGameController::TPelletControls Pellets;
     TGameController Controller;
     QPoint Pointer;
 };

@@ -1,7 +1,7 @@
 // The hover: pawns' squares and the candidates' zones, the cursor and the indicator, the presses.
 #include <QTest>
 
-#include "ControllerFixture.h"
+#include "BoardFixture.h"
 #include "HoverTest.h"
 
 Q_DECLARE_METATYPE(TActionType)

@@ -2,7 +2,7 @@
 // (with and without animations), the blinking pellet, and the yellow strips.
 #include <QTest>
 
-#include "ControllerFixture.h"
+#include "BoardFixture.h"
 
 namespace {
 
@@ -10,14 +10,6 @@ constexpr TPoint NextCell{1, 1};
 constexpr TPoint InnerCell{3, 3};
 constexpr std::uint8_t TurnableCode = 32 | 1;
 constexpr int BlueOrange = 1, BlueRed = 3;
-
-// Stands in for a power pellet control: the blinking writes its Opacity.
-class TFakePellet : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(qreal Opacity MEMBER Opacity)
-public:
-    qreal Opacity = 1;
-};
 
 std::uint8_t Turned(std::uint8_t code, int steps)
 {
@@ -27,14 +19,12 @@ std::uint8_t Turned(std::uint8_t code, int steps)
 }
 
 struct TPelletStage : TFixture {
-    TFakePellet Pellets[9];
     TPoint Cell; // the cell the pellet turns
     std::uint8_t Code = TurnableCode;
 
     // Blue's pawn 1 selected; with red, standing on an inner cell that has doors.
     explicit TPelletStage(bool red, bool animations)
     {
-        Controller.PowerPelletControl = [this](int i) { return &Pellets[i]; };
         Controller.cbAnimationChange(animations);
         Deal();
         TGameState& state = Game.MutableState();
@@ -86,7 +76,7 @@ private slots:
         f.Controller.rPelletClick(pellet);
         const TGameState& state = f.Game.State();
         QVERIFY(!f.Controller.PelletBlink.Enabled());
-        QCOMPARE(f.Pellets[pellet].Opacity, 1.0);
+        QCOMPARE(f.Pellets[pellet]->Opacity(), 1.0);
         QCOMPARE(state.Players[1].Actions.size(), std::size_t(1));
         QCOMPARE(state.Players[1].Actions.back().Action, ActionTurnRight);
         QCOMPARE(state.Players[1].Actions.back().Pellet, 1);
@@ -243,21 +233,21 @@ private slots:
     {
         TPelletStage f(false, true);
         f.Controller.rPelletClick(BlueOrange);
-        QCOMPARE(f.Controller.PelletBlink.Pellet(), &f.Pellets[BlueOrange]);
+        QCOMPARE(f.Controller.PelletBlink.Pellet(), f.Pellets[BlueOrange]);
         qreal lowest = 1, highest = 0;
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 1400) {
             QTest::qWait(20);
-            lowest = std::min(lowest, f.Pellets[BlueOrange].Opacity);
-            highest = std::max(highest, f.Pellets[BlueOrange].Opacity);
+            lowest = std::min(lowest, f.Pellets[BlueOrange]->Opacity());
+            highest = std::max(highest, f.Pellets[BlueOrange]->Opacity());
         }
         QVERIFY(lowest < 0.2);
         QVERIFY(highest > 0.8);
         f.Controller.rPelletClick(BlueOrange);
-        QCOMPARE(f.Pellets[BlueOrange].Opacity, 1.0);
+        QCOMPARE(f.Pellets[BlueOrange]->Opacity(), 1.0);
         QTest::qWait(100);
-        QCOMPARE(f.Pellets[BlueOrange].Opacity, 1.0);
+        QCOMPARE(f.Pellets[BlueOrange]->Opacity(), 1.0);
     }
 
     // The pellet in use takes no click while its step is still turning.

@@ -2,6 +2,7 @@
 // cached per size, so that repeated requests at one size never render again.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -53,6 +54,9 @@ public:
     // pixels around it, bounds.toAlignedRect(), at a pixel ratio: drawn straight at its place once per
     // placement, then kept like any picture, so that painting copies it on whole pixels.
     QPixmap PlacedBoard(const QRectF& bounds, qreal ratio);
+    // The part area of the board picture stretched over bounds, drawn at area's own size and not
+    // kept: for a picture that its caller keeps (a close view of a few cells costs its own pixels).
+    static QImage BoardPart(const QRectF& bounds, const QRect& area);
     // Draws entry index fitted into rect at an opacity, through the per-size cache.
     void Draw(QPainter& painter, int index, const QRectF& rect, qreal opacity = 1.0);
 

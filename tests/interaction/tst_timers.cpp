@@ -1,9 +1,9 @@
-// The game's clocks on the real window: every timer's period and every animation's duration and
-// shape, so that a changed pace shows here before a player feels it.
+// The board's clocks: every timer's period and every animation's duration and shape, so that a
+// changed pace shows here before a player feels it (the window's own, tResize, is the window's test).
 #include <QTest>
 #include <map>
 
-#include "WindowFixture.h"
+#include "BoardFixture.h"
 
 class TestTimers : public QObject {
     Q_OBJECT
@@ -13,7 +13,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("period");
         QTest::addColumn<bool>("singleShot");
-        QTest::newRow("tResize: the layout after resizing") << "tResize" << 100 << true;
         QTest::newRow("tRotate: the phases of a rotation") << "tRotate" << 30 << false;
         QTest::newRow("tMove: the frames of a glide") << "tMove" << 40 << false;
         QTest::newRow("tRepeat: a held pellet's steps") << "tRepeat" << 500 << false;
@@ -24,10 +23,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, period);
         QFETCH(bool, singleShot);
-        TWindowFixture f;
-        TGameController& c = *f.Window.Controller;
+        TFixture f;
+        TGameController& c = f.Controller;
         const std::map<QString, const QTimer*> timers = {
-            {"tResize", &f.Window.tResize},
             {"tRotate", &c.Rotation.tRotate},
             {"tMove", &c.Glide.tMove},
             {"tRepeat", &c.tRepeat},
@@ -41,8 +39,8 @@ private slots:
     // aRotate turns the walls by 60 degrees in 0.4 s at an even pace, once per spin.
     void aRotateSpin()
     {
-        TWindowFixture f;
-        QVariantAnimation& spin = f.Window.Controller->Rotation.aRotate;
+        TFixture f;
+        QVariantAnimation& spin = f.Controller.Rotation.aRotate;
         QCOMPARE(spin.duration(), 400);
         QCOMPARE(spin.loopCount(), 1);
         QCOMPARE(spin.easingCurve().type(), QEasingCurve::Linear);
@@ -65,8 +63,8 @@ private slots:
     {
         QFETCH(int, ms);
         QFETCH(double, opacity);
-        TWindowFixture f;
-        QVariantAnimation& fading = f.Window.Controller->PelletBlink.faFading;
+        TFixture f;
+        QVariantAnimation& fading = f.Controller.PelletBlink.faFading;
         QCOMPARE(fading.loopCount(), -1);
         QCOMPARE(fading.state(), QAbstractAnimation::Stopped);
         fading.setCurrentTime(ms);

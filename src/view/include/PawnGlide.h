@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointF>
 #include <QTimer>
-#include <functional>
 
 #include "PictureBox.h"
 
@@ -39,8 +38,9 @@ public:
     TPictureBox* const rPawnMove;
     QTimer tMove;
 
-    // Called once the picture is hidden at the end of the glide.
-    std::function<void()> OnFinished;
+signals:
+    // The glide has ended and its picture is hidden.
+    void Finished();
 
 private:
     int FPawn = 0;

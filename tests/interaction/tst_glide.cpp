@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "BoardDamage.h"
-#include "ControllerFixture.h"
+#include "BoardFixture.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ private slots:
         f.Click(f.ZonePoint(NextCell, ActionMove));
         QVERIFY(f.Game.State().Animating);
         QCOMPARE(f.Game.State().PawnCoord[1], NextCell); // the cell changes at once
-        QCOMPARE(f.Board->PawnInFlight, 1);
+        QCOMPARE(f.Board->PawnInFlight(), 1);
         QCOMPARE(f.Controller.Glide.PictureSide(), 1);
         f.Controller.Glide.tMove.stop(); // the test drives the frames
         const QPointF from = f.Geometry.CellToPoint(StartCell), to = f.Geometry.CellToPoint(NextCell);
@@ -92,7 +92,7 @@ private slots:
         f.Controller.Glide.tMoveTimer(); // the eleventh tick ends the glide
         QVERIFY(!f.Game.State().Animating);
         QVERIFY(!f.Controller.Glide.rPawnMove->isVisible());
-        QCOMPARE(f.Board->PawnInFlight, 0);
+        QCOMPARE(f.Board->PawnInFlight(), 0);
         QCOMPARE(f.Game.State().Players[1].Actions.size(), std::size_t(1));
         QCOMPARE(f.Game.State().Players[1].Actions.back().CellCoord, StartCell); // the cell it left
     }
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(f.Sink.Messages.back().Kind, mtFlag);
         QCOMPARE(f.Game.State().GameMode, int(ModeDealt));
         QCOMPARE(f.Game.State().PawnCoord[1], StartCell);
-        QCOMPARE(f.Board->PawnInFlight, 0);
+        QCOMPARE(f.Board->PawnInFlight(), 0);
         QVERIFY(!f.Controller.Glide.rPawnMove->isVisible());
         QVERIFY(f.Controller.Zones().Zones().empty());
     }
@@ -179,7 +179,7 @@ private slots:
         f.Deal();
         f.SelectPawn(1);
         f.Click(f.ZonePoint(NextCell, ActionMove));
-        f.Pointer = f.PawnPoint(2);
+        f.SetPointer(f.PawnPoint(2));
         QTRY_VERIFY_WITH_TIMEOUT(!f.Game.State().Animating, 5000);
         QCOMPARE(f.Game.State().PendingAction.Action, ActionSelectPawn);
         QCOMPARE(f.Game.State().PendingAction.Pawn, 2);

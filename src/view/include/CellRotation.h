@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <cstdint>
-#include <functional>
 
 #include "Records.h"
 #include "RotationOverlay.h"
@@ -40,11 +39,15 @@ public:
     QTimer tRotate;
     QVariantAnimation aRotate;
 
-    // At the end of each spin, once the angle is back to 0: returns true to spin once more. The
-    // caller turns the overlay's code (SetDoors) to what the spin made of it.
-    std::function<bool()> OnSpinEnd;
+    // Within SpinEnded only: the spin that has just ended is followed by another.
+    void SpinOnceMore() { FSpinOnceMore = true; }
+
+signals:
+    // The end of each spin, once the angle is back to 0. The receiver turns the overlay's code
+    // (SetDoors) to what the spin made of it, and may ask for one spin more.
+    void SpinEnded();
     // After the last phase, once the overlay is hidden.
-    std::function<void()> OnFinished;
+    void Finished();
 
 private:
     void Spin();
@@ -52,4 +55,5 @@ private:
     bool FRunning = false;
     bool FHeldPhase = false; // held between two phases, not in a spin
     int FStepN = FirstStep;
+    bool FSpinOnceMore = false;
 };

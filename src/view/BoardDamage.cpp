@@ -1,5 +1,7 @@
-// Works out which parts of the board need painting again after a command.
+// Where pawns and door patches lie, and which parts of the board need painting again after a command.
 #include "BoardDamage.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,9 +17,17 @@ QRect Around(QPointF centre, qreal left, qreal top, qreal right, qreal bottom)
 // The three door patches a cell draws, on its lower edges.
 QRect DoorPatches(const TBoardGeometry& g, TPoint cell)
 {
-    const qreal s = g.SideSize;
     const qreal half = g.DoorSize / 2;
-    return Around(g.CellToPoint(cell), 0.75 * s + half, half - 0.433 * s, 0.75 * s + half, 0.866 * s + half);
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    for (const TDoorPatchPlace& place : DoorPatchPlaces(g.SideSize)) {
+        left = first ? place.X : std::min(left, place.X);
+        right = first ? place.X : std::max(right, place.X);
+        top = first ? place.Y : std::min(top, place.Y);
+        bottom = first ? place.Y : std::max(bottom, place.Y);
+        first = false;
+    }
+    return Around(g.CellToPoint(cell), half - left, half - top, right + half, bottom + half);
 }
 
 QRect PelletSquare(const TBoardGeometry& g, TPoint cell)
@@ -27,6 +37,14 @@ QRect PelletSquare(const TBoardGeometry& g, TPoint cell)
 }
 
 } // namespace
+
+std::array<TDoorPatchPlace, 3> DoorPatchPlaces(float side)
+{
+    // Single precision as the layout stores lengths: the lower edges' midpoints of a hexagon.
+    const float r = static_cast<float>(side * 0.866);
+    const double across = side * 0.75;
+    return {{{DoorDown, 0, r}, {DoorLowerLeft, -across, r / 2}, {DoorLowerRight, across, r / 2}}};
+}
 
 QRect PawnSquare(const TBoardGeometry& geometry, TPoint cell)
 {

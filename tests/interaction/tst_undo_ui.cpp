@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "../rules/StateCompare.h"
-#include "ControllerFixture.h"
+#include "BoardFixture.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ private slots:
             QCOMPARE(f.Game.State().Players[1].NbYPellets, 1);
         QVERIFY(f.Game.State().UndoEnabled);
 
-        f.Pointer = QPoint(2, 2);
+        f.SetPointer(QPoint(2, 2));
         f.Controller.btnUndoClick();
         QCOMPARE(f.Game.State().Animating, animations && kind != UndoYPellet);
         if (f.Game.State().Animating) {
@@ -70,7 +70,7 @@ private slots:
                 QCOMPARE(f.Controller.Rotation.aRotate.direction(), QAbstractAnimation::Backward); // to the left
             } else {
                 QVERIFY(f.Controller.Glide.Running());
-                QCOMPARE(f.Board->PawnInFlight, 1);
+                QCOMPARE(f.Board->PawnInFlight(), 1);
             }
             f.Controller.btnUndoClick(); // a second undo meanwhile is ignored
         }
@@ -78,7 +78,7 @@ private slots:
         QTest::qWait(20);
         const auto differences = StateDifferences(before, f.Game.State());
         QVERIFY2(differences.empty(), JoinLines(differences).c_str());
-        QCOMPARE(f.Board->PawnInFlight, 0);
+        QCOMPARE(f.Board->PawnInFlight(), 0);
         QVERIFY(!f.Controller.rCellRotate->isVisible());
         QVERIFY(!f.Controller.Glide.rPawnMove->isVisible());
     }
@@ -116,7 +116,7 @@ private slots:
         f.SelectPawn(1);
         f.Click(f.ZonePoint(NextCell, ActionMove));
         QVERIFY(f.WaitIdle());
-        f.Pointer = f.PawnPoint(2);
+        f.SetPointer(f.PawnPoint(2));
         f.Controller.btnUndoClick();
         QCOMPARE(f.Game.State().PawnCoord[1], StartCell);
         QVERIFY(f.Controller.Glide.Running());

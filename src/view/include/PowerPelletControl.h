@@ -7,14 +7,13 @@
 
 class TPowerPelletControl : public QWidget {
     Q_OBJECT
-    // The blinking of the pellet in use animates this.
-    Q_PROPERTY(qreal Opacity READ Opacity WRITE SetOpacity)
 public:
     // index 1..8; its kind (the Tag) follows from the index: orange, orange, red, red per side.
     TPowerPelletControl(QWidget* parent, int index);
 
     int Index() const { return FIndex; }
     TPelletKind Kind() const { return FKind; }
+    // The blinking of the pellet in use animates this.
     qreal Opacity() const { return FOpacity; }
     void SetOpacity(qreal opacity);
 

@@ -1,9 +1,8 @@
 // The board's geometry: the cell side from the board area, the worked values, centring, the zone
-// template, the pellet strips; the window's first bounds, its minimum size and the deferred layout.
+// template, the pellet strips.
 #include <QTest>
 
 #include "BoardGeometry.h"
-#include "WindowFixture.h"
 
 using TPolygon = std::array<QPoint, 5>;
 Q_DECLARE_METATYPE(TPolygon)
@@ -25,13 +24,6 @@ private slots:
     void yellowStrips_data();
     void yellowStrips();
     void powerPellets();
-    void firstBounds_data();
-    void firstBounds();
-    void windowOpensAtFirstBounds();
-    void tooSmallWindowIsEnlargedThenLaidOut();
-    void windowBelowMinimumWhenShownIsLaidOut();
-    void layoutWaitsForQuiet();
-    void stripsAndPelletsFollowLayout();
 };
 
 void TGeometryTest::roundHalfEven_data()
@@ -225,95 +217,6 @@ void TGeometryTest::powerPellets()
         QCOMPARE(bounds.width(), p);
         QCOMPARE(bounds.height(), p);
     }
-}
-
-void TGeometryTest::firstBounds_data()
-{
-    QTest::addColumn<int>("screenWidth");
-    QTest::addColumn<QRect>("bounds");
-    QTest::newRow("1920") << 1920 << QRect(480, 168, 960, 672);
-    QTest::newRow("1366") << 1366 << QRect(341, 119, 683, 478);
-    QTest::newRow("1280") << 1280 << QRect(320, 112, 640, 448);
-    QTest::newRow("640: below the minimum") << 640 << QRect(160, 56, 320, 224);
-}
-
-void TGeometryTest::firstBounds()
-{
-    QFETCH(int, screenWidth);
-    QFETCH(QRect, bounds);
-    QCOMPARE(WindowFrame::FirstBounds(screenWidth), bounds);
-}
-
-void TGeometryTest::windowOpensAtFirstBounds()
-{
-    TTorvellaMain window;
-    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    QCOMPARE(window.geometry(), WindowFrame::FirstBounds(screenWidth));
-    // Nothing is laid out before the window is shown.
-    QCOMPARE(window.Geometry().SideSize, 0.f);
-}
-
-void TGeometryTest::tooSmallWindowIsEnlargedThenLaidOut()
-{
-    TWindowFixture fixture;
-    TTorvellaMain& window = fixture.Window;
-    const TBoardGeometry before = window.Geometry();
-    window.resize(300, 200);
-    // The enlargement comes with the next layout; no geometry is ever derived from 300 x 200.
-    QTRY_COMPARE_WITH_TIMEOUT(window.size(), QSize(360, 250), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.Geometry().BoardWidth, 348.f, 5000);
-    QCOMPARE(window.Geometry().BoardHeight, 238.f);
-    QVERIFY(window.Geometry().SideSize != before.SideSize);
-}
-
-void TGeometryTest::windowBelowMinimumWhenShownIsLaidOut()
-{
-    TRecordingSink sink;
-    TTorvellaMain window;
-    window.SetMessageSink(&sink);
-    window.setGeometry(10, 10, 320, 224); // as on a screen 640 pixels wide
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(360, 250));
-    QCOMPARE(window.Geometry().BoardWidth, 348.f);
-    QCOMPARE(window.Geometry().SideSize, float(348.0 / 27));
-}
-
-void TGeometryTest::layoutWaitsForQuiet()
-{
-    TWindowFixture fixture;
-    TTorvellaMain& window = fixture.Window;
-    QCOMPARE(window.Geometry().BoardWidth, 700.f);
-    window.resize(OuterSize({800, 500}));
-    QTRY_COMPARE(window.size(), OuterSize({800, 500}));
-    // Until the timer fires the board keeps its geometry.
-    QVERIFY(window.tResize.isActive());
-    QCOMPARE(window.tResize.interval(), 100);
-    QCOMPARE(window.Geometry().BoardWidth, 700.f);
-    QTRY_COMPARE_WITH_TIMEOUT(window.Geometry().BoardWidth, 800.f, 5000);
-    QCOMPARE(window.Geometry().BoardHeight, 500.f);
-    QVERIFY(!window.tResize.isActive());
-}
-
-void TGeometryTest::stripsAndPelletsFollowLayout()
-{
-    TWindowFixture fixture({948, 660});
-    TTorvellaMain& window = fixture.Window;
-    window.btnPlayClick();
-    const TBoardGeometry& geometry = window.Geometry();
-    // The yellow strips: vertical place and height proportional, left and width from the geometry.
-    const QRect blue = window.pbYPelletB->geometry();
-    QCOMPARE(blue.top(), qRound(426.0 * 660 / 480));
-    QCOMPARE(blue.height(), qRound(450.0 * 660 / 480) - qRound(426.0 * 660 / 480));
-    QCOMPARE(blue.left(), qRound(geometry.YPelletStripLeft(1, 0)));
-    QCOMPARE(blue.width(), 0);
-    QCOMPARE(window.pbYPelletG->geometry().left(), qRound(geometry.YPelletStripLeft(2, 0)));
-    // The power pellets stand in their strips at their bounds.
-    for (int i = 1; i <= 8; ++i) {
-        QCOMPARE(window.ORPellets[i]->geometry(), geometry.PowerPelletBounds(i).toRect());
-        QCOMPARE(window.ORPellets[i]->parentWidget(), i <= 4 ? window.pbPelletB : window.pbPelletG);
-    }
-    QCOMPARE(window.pbPelletB->geometry(), TScaledLayout::ScaledRect(QRectF(24, 390, 128, 24), 948 / 700.0, 660 / 480.0));
 }
 
 QTEST_MAIN(TGeometryTest)

@@ -26,8 +26,6 @@ public:
     // The pawn shown in flight by the glide is left out of the board (0: none).
     void SetPawnInFlight(int pawn);
     int PawnInFlight() const { return FPawnInFlight; }
-    // The square a pawn on cell is drawn in, grown to whole pixels.
-    QRect PawnSquare(TPoint cell) const;
 
     void pbBoardPaint(QPainter& painter) const;
 

@@ -2,7 +2,8 @@
 // not repainted for each frame.
 #include <QTest>
 
-#include "ControllerFixture.h"
+#include "BoardFixture.h"
+#include "ImageList.h"
 
 Q_DECLARE_METATYPE(TActionType)
 
@@ -117,10 +118,7 @@ private slots:
         connect(&rotation.aRotate, &QVariantAnimation::valueChanged, &board,
                 [&] { angles << rotation.rCellRotate->RotationAngle(); }); // what the overlay shows
         bool spun = false;
-        rotation.OnSpinEnd = [&] {
-            spun = true;
-            return false;
-        };
+        connect(&rotation, &TCellRotation::SpinEnded, &board, [&] { spun = true; });
         rotation.Start(QPointF(200, 150), 9, direction, steps, QPixmap());
         rotation.tRotate.stop(); // the test drives the phases
         angles.clear();
@@ -231,7 +229,7 @@ private slots:
         TFixture f;
         SelectFirstPawnWith(f, TurnableCode);
         f.Click(f.ZonePoint(NextCell, ActionTurnLeft));
-        f.Pointer = f.PawnPoint(2); // the pointer moved during the animation, unseen
+        f.SetPointer(f.PawnPoint(2)); // the pointer moved during the animation, unseen
         QVERIFY(f.WaitIdle());
         QCOMPARE(f.Game.State().PendingAction.Action, ActionSelectPawn);
         QCOMPARE(f.Game.State().PendingAction.Pawn, 2);

@@ -1,0 +1,61 @@
+// The pointer over the board: the events that reach the host and that no control took, and the
+// pointer entering a control over the board.
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "BoardArea.h"
+#include "GameController.h"
+
+bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!Controller)
+        return false; // going away
+    if (watched != FHost) {
+        if (event->type() == QEvent::Enter)
+            FormMouseLeave();
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        FormMouseDown(mouse->button(), mouse->buttons(), mouse->modifiers(),
+                      event->type() == QEvent::MouseButtonDblClick, mouse->position() - pos());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        FormMouseMove(mouse->buttons(), mouse->modifiers(), mouse->position() - pos());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        FormMouseUp();
+        return true;
+    case QEvent::Leave:
+        FormMouseLeave();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TBoardArea::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                               bool doubleClick, QPointF pos)
+{
+    Controller->FormMouseDown(button, buttons, modifiers, doubleClick, pos);
+}
+
+void TBoardArea::FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos)
+{
+    Controller->FormMouseMove(pos, buttons, modifiers);
+}
+
+void TBoardArea::FormMouseUp()
+{
+    Controller->FormMouseUp();
+}
+
+void TBoardArea::FormMouseLeave()
+{
+    Controller->FormMouseLeave();
+}

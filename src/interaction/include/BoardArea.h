@@ -1,0 +1,141 @@
+// TBoardArea: the board as one component. It owns the game, the board's geometry and view
+// (pbBoard), the two yellow strips, the eight power pellets, the controller that plays them with the
+// mouse and the computer player, and wires them to one another. A window, the rules guide or a test
+// holds one (or several) and talks to it only through this interface.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "BoardGeometry.h"
+#include "Cell.h"
+#include "Game.h"
+
+class TBoardView;
+class TComputerPlayer;
+class TGameController;
+class TPowerPelletControl;
+class TYPelletStrip;
+
+// A message of the game waiting for its answer: mrOk, mrCancel, mrYes or mrNo; left unanswered, it
+// is answered Cancel.
+struct TBoardMessage {
+    std::string Text; // UTF-8; "\r\n" breaks lines
+    TMsgType Kind = mtInformation;
+    int Answer = mrCancel;
+};
+
+// Who plays the other side: a second person, or the computer at a level.
+enum class TOpponent { TwoPlayers, Facile, Moyen, Fort };
+
+// The board lets clicks through to whatever lies beneath it in its host (the widget it is placed
+// in): it takes the pointer events that reach the host and that no control took. Its clickable
+// parts, the strips and the power pellets, stand in the host just above it.
+class TBoardArea : public QWidget, private IMessageSink {
+    Q_OBJECT
+public:
+    // A board with no game yet; the boards it deals are drawn from a generator seeded from the clock.
+    explicit TBoardArea(QWidget* host);
+    // The same, on a position at rest (no animation under way): a test's, a page of the guide's.
+    TBoardArea(QWidget* host, const TGameState& position);
+    ~TBoardArea() override;
+
+    // --- What a window does with it ---------------------------------------------------------------
+    // Lays the board out at its present size: the geometry, the pictures at their new size, the
+    // strips, the power pellets, the zones and whatever floats over the board.
+    void LayoutBoard();
+    bool LaidOut() const { return FGeometry.SideSize > 0; }
+    // "Jouer": deals a new board (asking first about a game under way); during the computer's turn
+    // it asks whether to abandon the game.
+    void Deal();
+    // "Annuler": takes back the last action of the turn; in the pause before the computer takes
+    // over, the person keeps the hand.
+    void Undo();
+    // "Avec animations".
+    void SetAnimations(bool on);
+    // The other side's player; a level takes effect from the next turn.
+    void SetOpponent(TOpponent opponent);
+    // A control of the host over the board: the pointer entering it leaves the board, so that
+    // neither the action indicator nor the board's cursor stays on it.
+    void WatchControl(QWidget* control);
+    // Puts the board in a position at rest, dropping any action under way.
+    void Restore(const TGameState& position);
+
+    // --- What it holds, read only -----------------------------------------------------------------
+    const TTorvellaGame& Game() const { return *FGame; }
+    const TGameState& State() const { return FGame->State(); }
+    const TBoardGeometry& Geometry() const { return FGeometry; }
+    // From the computer's take-over to the end of its last action: the person's input waits.
+    bool ComputerPlaying() const;
+    bool ComputerThinking() const;
+    // The side the computer plays in this game, 0 until the person opens it.
+    int ComputerSide() const;
+
+    // --- For tests ---------------------------------------------------------------------------------
+    void SeedBoards(std::uint32_t seed);
+    // The computer's pauses (ms): before it takes over, and before each action with animations on
+    // and off; and the seed of its next searches.
+    void SetComputerPauses(int takeOver, int indicator, int quickIndicator);
+    void SeedComputer(std::uint32_t seed);
+
+    void setVisible(bool visible) override;
+
+signals:
+    // The game's state changed (after every command, every animation's end, every undo): the
+    // holder shows what it shows of it (counters, "Annuler").
+    void StateChanged();
+    // The board is at rest in a new position: after a move, a turn, a power pellet's whole use, a
+    // yellow pellet spent, an undo, a new board.
+    void ActionCompleted();
+    // The computer's turn is over: the hand is the person's (or a new board is dealt).
+    void ComputerTurnEnded();
+    // The game has a message for the person; the receiver shows it and sets its answer before
+    // returning (a direct connection).
+    void MessageToShow(TBoardMessage& message);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    int ShowMsg(const std::string& text, TMsgType kind) override;
+
+    void CreateParts();
+    void CreatePowerPellets();
+    // The pellet rows and the strips' band follow the board area's size at once.
+    void PlaceParts();
+    void LayoutYPellets(int side);
+    // The power pellets (visibility, cursor) and the yellow strips (cursor, width, left).
+    void ShowPartsState();
+    void GameChanged();
+    TYPelletStrip* Strip(int side) const { return side == 1 ? pbYPelletB : pbYPelletG; }
+
+    // --- Handlers of the pointer over the board and of the board's own controls --------------------
+    void FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                       bool doubleClick, QPointF pos);
+    void FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos);
+    void FormMouseUp();
+    void FormMouseLeave();
+    void rPelletClick(int index);
+    void pbYPelletClick(int side);
+
+    QWidget* const FHost;
+    TGenerator FGenerator;
+    std::unique_ptr<TTorvellaGame> FGame;
+    TBoardGeometry FGeometry;
+    TBoardView* pbBoard = nullptr;
+    QWidget* pbPelletB = nullptr;
+    QWidget* pbPelletG = nullptr;
+    TYPelletStrip* pbYPelletB = nullptr;
+    TYPelletStrip* pbYPelletG = nullptr;
+    TArray1<TPowerPelletControl*, PowerPelletCount> ORPellets{};
+    // The last position at rest, to tell a completed action from a change under way.
+    TGameState FSettled;
+    // Goes before the widgets it watches and floats over.
+    std::unique_ptr<TGameController> Controller;
+    // Goes before the controller it plays through.
+    std::unique_ptr<TComputerPlayer> Computer;
+};

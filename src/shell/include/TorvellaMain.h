@@ -1,0 +1,102 @@
+// TTorvellaMain: the game's main window. It holds the frame, the title bar, the buttons, the
+// counters, the options and the overlays, and the board area, to which it talks only through the
+// board area's interface. It lays the board out after resizing and shows the game's counters.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "MessageSink.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class TAboutOverlay;
+class TArtworkBox;
+class TBoardArea;
+class TClientArea;
+class TMessageForm;
+class TRulesOverlay;
+class TScaledLayout;
+class TTitleBar;
+struct TBoardMessage;
+
+class TTorvellaMain : public QWidget, private IMessageSink {
+    Q_OBJECT
+public:
+    static constexpr int MinWidth = 360;
+    static constexpr int MinHeight = 250;
+    static constexpr int ResizeDelay = 100; // ms of quiet after resizing before the board is laid out
+
+    TTorvellaMain();
+    ~TTorvellaMain() override;
+
+    // Where the game's messages go; by default the game's own message box, made on first use.
+    void SetMessageSink(IMessageSink* sink) { FMessageSink = sink; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // --- Start-up and layout -----------------------------------------------------------------------
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    // Puts a window maximised by its own button back to maximised when found restored; true if so.
+    bool KeepMaximised();
+    // The layout of the board; false when it only enlarged a window below the minimum size.
+    bool tResizeTimer();
+    // The client area and the controls that follow it at once (the board waits for tResize).
+    void PlaceClient(QSize outer);
+    void ScaleCheckIndicator();
+
+    // --- What the game's state shows: the counters and "Annuler" ------------------------------------
+    void ShowControlsState();
+
+    // --- Handlers ------------------------------------------------------------------------------------
+    void FormActivate();
+    void FormDeactivate();
+    void btnPlayClick();
+    void btnUndoClick();
+    void cbAnimationChange(bool checked);
+    void cbOpponentChange(int index);
+    void rAboutClick();
+    void btnRulesClick();
+
+    // The overlays are built on their first showing: the first frame shows neither.
+    TAboutOverlay* AboutOverlay();
+    TRulesOverlay* RulesOverlay();
+
+    void CreateControls();
+    void CreateBoard();
+    void ShowBoardMessage(TBoardMessage& message);
+    int ShowMsg(const std::string& text, TMsgType kind) override;
+
+    // --- Controls ------------------------------------------------------------------------------------
+    TClientArea* FClient;
+    TScaledLayout* slResize;
+    TTitleBar* rTitleBar;
+    QPushButton* btnPlay;
+    TArtworkBox* rPlay;
+    QPushButton* btnUndo;
+    TArtworkBox* rUndo;
+    QPushButton* btnRules;
+    TArtworkBox* rRules;
+    QCheckBox* cbAnimation;
+    QComboBox* cbOpponent; // "Deux joueurs" or a level of the computer
+    QLabel* lNbActionsB;
+    QLabel* lNbActionsG;
+    TBoardArea* FBoard;
+    TAboutOverlay* slAbout = nullptr;
+    TRulesOverlay* slRules = nullptr;
+    QTimer* tResize;
+
+    IMessageSink* FMessageSink = nullptr;
+    TMessageForm* FMessageForm = nullptr;
+    bool FShown = false;
+};
