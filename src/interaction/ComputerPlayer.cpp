@@ -233,10 +233,10 @@ void TComputerPlayer::Surrender()
 void TComputerPlayer::CheckPersonCanPlay()
 {
     // A side that cannot complete a turn loses, the person's as the computer's: shut in, the person
-    // could only abandon the game. Cheap unless a pawn of the person's has no plain action.
-    const TGameState& s = FGame.State();
+    // could only abandon the game. The search proved it on its own thread with the turn it chose,
+    // so the interface never waits for that proof.
     const int person = OtherSide(FSide);
-    if (FSide == 0 || ai::SideToAct(s) != person || ai::CanCompleteTurn(s, person))
+    if (FSide == 0 || ai::SideToAct(FGame.State()) != person || !FTurn.OtherSideCannotPlay)
         return;
     DeclareBlocked(GameTexts::PersonCannotPlay, FSide);
 }
