@@ -42,6 +42,15 @@ void SetAside(const QString& path, const std::string& reason)
         SayOnStandardError(StorageTexts::NotSetAside + reason + " (" + std::strerror(errno) + ")");
 }
 
+// A writer killed between linking its finished temporary file and renaming it over the state file
+// leaves that file behind, named as QSaveFile names them: current.XXXXXX.
+void RemoveLeftTemporaries()
+{
+    QDir folder(StateDirectory());
+    for (const QString& name : folder.entryList({QStringLiteral("current.??????")}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+}
+
 bool FailureReported = false;
 
 } // namespace
@@ -68,6 +77,7 @@ void ClearCurrent()
 
 std::optional<TRecordReading> LoadCurrent()
 {
+    RemoveLeftTemporaries();
     const QString path = CurrentGamePath();
     if (!PathTaken(path))
         return std::nullopt;

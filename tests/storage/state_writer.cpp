@@ -63,12 +63,17 @@ int Load()
 // A record of `turns` turns: the turns of a random game repeated (writing does not replay them).
 TGameRecord LongRecord(std::size_t turns)
 {
+    // Random games end soon (a win deals anew): the longest one of a few hundred moments.
     TRandomGame game(11);
-    while (game.Game().History().TurnCount() < 40)
+    TGameRecord record = game.Record();
+    for (int moment = 0; moment < 500; ++moment) {
         if (!game.NextQuietMoment())
             std::abort();
-    TGameRecord record = game.Record();
+        if (game.Game().History().TurnCount() > record.Game.Turns.size())
+            record = game.Record();
+    }
     const std::vector<TPlayedTurn> played = record.Game.Turns;
+    std::printf("the turns of a random game of %zu turns, repeated\n", played.size());
     while (record.Game.Turns.size() < turns)
         record.Game.Turns.push_back(played[record.Game.Turns.size() % played.size()]);
     record.Game.Turns.resize(turns);
