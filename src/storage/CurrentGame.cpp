@@ -1,9 +1,11 @@
 // The game in progress in the state folder: written after every action, read once at start.
 #include "CurrentGame.h"
+#include "CurrentGameFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,23 +53,28 @@ void RemoveLeftTemporaries()
         folder.remove(name);
 }
 
-bool FailureReported = false;
+// Said once for a run of failures; the worker of TCurrentGameWriter writes too.
+std::atomic<bool> FailureReported = false;
 
 } // namespace
 
-std::string SaveCurrent(const TGameRecord& record)
+std::string SaveCurrentText(const std::string& text)
 {
     const QString path = CurrentGamePath();
-    const TWriteProblem problem = WriteAtomically(path, QByteArray::fromStdString(WriteRecord(record)), true);
+    const TWriteProblem problem = WriteAtomically(path, QByteArray::fromStdString(text), true);
     if (problem == TWriteProblem::None) {
         FailureReported = false;
         return {};
     }
     const std::string reason = WriteProblemReason(problem);
-    if (!FailureReported)
+    if (!FailureReported.exchange(true))
         SayOnStandardError(StorageTexts::NotKept + path.toStdString() + " : " + reason);
-    FailureReported = true;
     return reason;
+}
+
+std::string SaveCurrent(const TGameRecord& record)
+{
+    return SaveCurrentText(WriteRecord(record));
 }
 
 void ClearCurrent()

@@ -1,7 +1,9 @@
 // A program that plays and writes the game in progress as the window does, for the tests that kill it
 // and for measuring a write:
-//   state_writer play SEED COUNT   plays COUNT quiet moments of the random game SEED, writing the state
-//                                  after each and printing "saved N"; then "done", and waits to be killed
+//   state_writer play SEED COUNT [worker]
+//                                  plays COUNT quiet moments of the random game SEED, writing the state
+//                                  after each (by SaveCurrent, or handed to TCurrentGameWriter) and
+//                                  printing "saved N"; then "done" once all is written, and waits to be killed
 //   state_writer churn SEED        plays and writes without end, starting again at each thousandth moment
 //   state_writer load              resumes as the window starts: "resumed TURNS" or "new"
 //   state_writer measure           prints how long writing the state takes for long records
@@ -14,23 +16,28 @@
 #include <vector>
 
 #include "CurrentGame.h"
+#include "CurrentGameWriter.h"
 #include "RandomGame.h"
 
 namespace {
 
-int Play(std::uint32_t seed, int count)
+int Play(std::uint32_t seed, int count, bool worker)
 {
     TRandomGame game(seed);
+    TCurrentGameWriter writer;
     for (int n = 1; n <= count; ++n) {
         if (!game.NextQuietMoment()) {
             std::fprintf(stderr, "%s\n", game.Failure().c_str());
             return 2;
         }
-        if (!SaveCurrent(game.Record()).empty())
+        if (worker)
+            writer.Keep(game.Record());
+        else if (!SaveCurrent(game.Record()).empty())
             return 3;
         std::printf("saved %d\n", n);
         std::fflush(stdout);
     }
+    writer.Flush();
     std::printf("done\n");
     std::fflush(stdout);
     std::getchar(); // waits for the end of the input, or to be killed
@@ -110,14 +117,15 @@ int Measure()
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "play" && argc == 4)
-        return Play(std::uint32_t(std::strtoul(argv[2], nullptr, 10)), std::atoi(argv[3]));
+    if (mode == "play" && (argc == 4 || argc == 5))
+        return Play(std::uint32_t(std::strtoul(argv[2], nullptr, 10)), std::atoi(argv[3]),
+                    argc == 5 && std::string(argv[4]) == "worker");
     if (mode == "churn" && argc == 3)
         return Churn(std::uint32_t(std::strtoul(argv[2], nullptr, 10)));
     if (mode == "load")
         return Load();
     if (mode == "measure")
         return Measure();
-    std::fprintf(stderr, "usage: state_writer play SEED COUNT | churn SEED | load | measure\n");
+    std::fprintf(stderr, "usage: state_writer play SEED COUNT [worker] | churn SEED | load | measure\n");
     return 1;
 }
