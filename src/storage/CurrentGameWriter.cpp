@@ -7,6 +7,13 @@
 TCurrentGameWriter::~TCurrentGameWriter()
 {
     Flush();
+    {
+        const std::lock_guard lock(FLock);
+        FStopping = true;
+    }
+    FChanged.notify_all();
+    if (FWorker.joinable())
+        FWorker.join();
 }
 
 void TCurrentGameWriter::Keep(const TGameRecord& record)
@@ -23,9 +30,9 @@ void TCurrentGameWriter::Hand(std::optional<std::string> text)
 {
     {
         const std::lock_guard lock(FLock);
-        FPending = std::move(text);
+        FPending.emplace(std::move(text));
         if (!FWorker.joinable())
-            FWorker = std::jthread([this](std::stop_token stop) { Work(stop); });
+            FWorker = std::thread([this] { Work(); });
     }
     FChanged.notify_all();
 }
@@ -36,12 +43,13 @@ void TCurrentGameWriter::Flush()
     FChanged.wait(lock, [this] { return !FPending && !FBusy; });
 }
 
-void TCurrentGameWriter::Work(std::stop_token stop)
+void TCurrentGameWriter::Work()
 {
     std::unique_lock lock(FLock);
     for (;;) {
-        if (!FChanged.wait(lock, stop, [this] { return FPending.has_value(); }))
-            return; // stopped with nothing left: the destructor flushed first
+        FChanged.wait(lock, [this] { return FPending.has_value() || FStopping; });
+        if (!FPending)
+            return; // stopping, with nothing left: the destructor flushed first
         const std::optional<std::string> job = std::move(*FPending);
         FPending.reset();
         FBusy = true;

@@ -105,9 +105,22 @@ int Measure()
             if (i == 0)
                 std::printf("%6zu turns, %7zu bytes: the text alone %.3f ms\n", turns, bytes, text);
         }
-        std::sort(ms.begin(), ms.end());
+        // Handed to the worker, as the window does: what the interface thread spends.
+        std::vector<double> handed;
+        TCurrentGameWriter writer;
+        for (int i = 0; i < writes; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            writer.Keep(record);
+            handed.push_back(double(clock.nsecsElapsed()) / 1e6);
+            writer.Flush(); // each record written, as when actions are seconds apart
+        }
+        for (std::vector<double>* times : {&ms, &handed})
+            std::sort(times->begin(), times->end());
         std::printf("%6zu turns: SaveCurrent median %.2f ms, 90th percentile %.2f ms, max %.2f ms (%d writes)\n",
                     turns, ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), writes);
+        std::printf("%6zu turns: TCurrentGameWriter::Keep median %.3f ms, 90th percentile %.3f ms, max %.2f ms\n",
+                    turns, handed[handed.size() / 2], handed[handed.size() * 9 / 10], handed.back());
     }
     return 0;
 }

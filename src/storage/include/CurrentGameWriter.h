@@ -31,12 +31,13 @@ public:
 
 private:
     void Hand(std::optional<std::string> text);
-    void Work(std::stop_token stop);
+    void Work();
 
     std::mutex FLock;
-    std::condition_variable_any FChanged;
+    std::condition_variable FChanged;
     // What is still to do: a record's text, or nothing for a removal. Only the latest is kept.
     std::optional<std::optional<std::string>> FPending;
-    bool FBusy = false; // the worker is writing
-    std::jthread FWorker; // started at the first record; last member, so it stops first
+    bool FBusy = false;     // the worker is writing
+    bool FStopping = false; // the destructor has flushed: the worker ends
+    std::thread FWorker;    // started at the first record
 };
