@@ -1,9 +1,11 @@
 // The game in progress in the state folder: written after every action, read once at start.
 #include "CurrentGame.h"
+#include "CurrentGameFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,23 +44,37 @@ void SetAside(const QString& path, const std::string& reason)
         SayOnStandardError(StorageTexts::NotSetAside + reason + " (" + std::strerror(errno) + ")");
 }
 
-bool FailureReported = false;
+// A writer killed between linking its finished temporary file and renaming it over the state file
+// leaves that file behind, named as QSaveFile names them: current.XXXXXX.
+void RemoveLeftTemporaries()
+{
+    QDir folder(StateDirectory());
+    for (const QString& name : folder.entryList({QStringLiteral("current.??????")}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+}
+
+// Said once for a run of failures; the worker of TCurrentGameWriter writes too.
+std::atomic<bool> FailureReported = false;
 
 } // namespace
 
-std::string SaveCurrent(const TGameRecord& record)
+std::string SaveCurrentText(const std::string& text)
 {
     const QString path = CurrentGamePath();
-    const TWriteProblem problem = WriteAtomically(path, QByteArray::fromStdString(WriteRecord(record)), true);
+    const TWriteProblem problem = WriteAtomically(path, QByteArray::fromStdString(text), true);
     if (problem == TWriteProblem::None) {
         FailureReported = false;
         return {};
     }
     const std::string reason = WriteProblemReason(problem);
-    if (!FailureReported)
+    if (!FailureReported.exchange(true))
         SayOnStandardError(StorageTexts::NotKept + path.toStdString() + " : " + reason);
-    FailureReported = true;
     return reason;
+}
+
+std::string SaveCurrent(const TGameRecord& record)
+{
+    return SaveCurrentText(WriteRecord(record));
 }
 
 void ClearCurrent()
@@ -68,6 +84,7 @@ void ClearCurrent()
 
 std::optional<TRecordReading> LoadCurrent()
 {
+    RemoveLeftTemporaries();
     const QString path = CurrentGamePath();
     if (!PathTaken(path))
         return std::nullopt;

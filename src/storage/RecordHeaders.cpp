@@ -28,7 +28,7 @@ std::string RecordDate(const QDateTime& time)
     return IsRecordDate(text) ? text : "2000-01-01 00:00:00";
 }
 
-TGameRecord RecordOf(const TPlayedGame& game, const TOpponentSetting& opponent, const QDateTime& date)
+TGameRecord RecordOf(const TPlayedGame& game, const TOpponentSetting& opponent, const std::string& date)
 {
-    return {RecordDate(date), RecordPlayers(opponent), game};
+    return {IsRecordDate(date) ? date : RecordDate(QDateTime::currentDateTime()), RecordPlayers(opponent), game};
 }

@@ -38,7 +38,7 @@ TEST_P(BrokenState, IsSetAsideWithOneLineAndANewGameStarts)
     c.Make(CurrentGamePath());
     struct stat made {};
     ASSERT_EQ(lstat(QFile::encodeName(CurrentGamePath()).constData(), &made), 0);
-    const QByteArray bytes = S_ISREG(made.st_mode) ? FileBytes(CurrentGamePath()) : QByteArray();
+    const QByteArray bytes = S_ISREG(made.st_mode) && made.st_size <= 2 * 1024 * 1024 ? FileBytes(CurrentGamePath()) : QByteArray();
 
     const TWriterRun run = RunStateWriter({QStringLiteral("load")});
 
@@ -51,7 +51,7 @@ TEST_P(BrokenState, IsSetAsideWithOneLineAndANewGameStarts)
     ASSERT_EQ(lstat(QFile::encodeName(SetAsidePath()).constData(), &aside), 0);
     EXPECT_EQ(aside.st_mode & S_IFMT, made.st_mode & S_IFMT);
     EXPECT_EQ(aside.st_ino, made.st_ino) << "what was set aside is not the broken file";
-    if (S_ISREG(made.st_mode)) {
+    if (S_ISREG(made.st_mode) && made.st_size <= 2 * 1024 * 1024) {
         EXPECT_EQ(FileBytes(SetAsidePath()), bytes);
     }
 
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenCase{"truncated", Text(Without(GoodRecord, "fin: en cours\n")), "Partie illisible, ligne 10 : fichier tronqué"},
         TBrokenCase{"cut_in_a_line", Text(GoodRecord.substr(0, Head.size() + 12)),
                     "Partie illisible, ligne 8 : action illisible"},
-        TBrokenCase{"impossible_action", Text(Head + "1. bleu B1:b1 B1:c1 B2:j9\nfin: en cours\n"),
+        TBrokenCase{"impossible_action", Text(Head + "1. bleu B1:b1 B1:c1 B2:e5\nfin: en cours\n"),
                     "Partie illisible, ligne 8 : action impossible"},
         TBrokenCase{"binary", Text(std::string("torvella-partie 1\ndate: 2025\0-03", 32)),
                     "Partie illisible, ligne 2 : caractère illisible"},

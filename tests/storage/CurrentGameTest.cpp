@@ -64,6 +64,20 @@ TEST_F(CurrentGame, AbandonedGameIsNotResumed)
     EXPECT_TRUE(StateFiles().isEmpty());
 }
 
+// What a writer killed between linking its temporary file and renaming it leaves is cleared at start;
+// nothing else in the folder is touched.
+TEST_F(CurrentGame, LeftTemporaryFilesAreRemovedAtStart)
+{
+    TRandomGame game(8);
+    ASSERT_TRUE(game.NextQuietMoment());
+    ASSERT_EQ(SaveCurrent(game.Record()), "");
+    ASSERT_TRUE(WriteFile(StateDirectory() + QStringLiteral("/current.Kzwkpa"), "torvella-partie 1\n"));
+    ASSERT_TRUE(WriteFile(StateDirectory() + QStringLiteral("/current.bad"), "set aside before"));
+    ASSERT_TRUE(WriteFile(StateDirectory() + QStringLiteral("/notes"), "someone's"));
+    EXPECT_TRUE(LoadCurrent().has_value());
+    EXPECT_EQ(StateFiles(), (QStringList{QStringLiteral("current"), QStringLiteral("current.bad"), QStringLiteral("notes")}));
+}
+
 // The state folder and any missing folder above it are made for the owner alone (0700).
 TEST_F(CurrentGame, MissingFoldersAreMadePrivate)
 {

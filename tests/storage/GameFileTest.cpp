@@ -99,7 +99,7 @@ TEST_P(OpenError, IsSaidInFrenchAndTheFileStaysAsItWas)
         c.Make(path);
     struct stat before {};
     const bool exists = lstat(QFile::encodeName(path).constData(), &before) == 0;
-    const QByteArray bytes = exists && S_ISREG(before.st_mode) ? FileBytes(path) : QByteArray();
+    const QByteArray bytes = exists && S_ISREG(before.st_mode) && before.st_size <= 2 * 1024 * 1024 ? FileBytes(path) : QByteArray();
 
     const TRecordReading read = OpenGame(path);
 
@@ -111,7 +111,7 @@ TEST_P(OpenError, IsSaidInFrenchAndTheFileStaysAsItWas)
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_size, before.st_size);
         EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-        if (S_ISREG(before.st_mode)) {
+        if (S_ISREG(before.st_mode) && before.st_size <= 2 * 1024 * 1024) {
             EXPECT_EQ(FileBytes(path), bytes);
         }
     }

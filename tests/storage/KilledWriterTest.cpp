@@ -40,6 +40,14 @@ protected:
         }
         return false;
     }
+    bool WaitForFile()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(CurrentGamePath()) && clock.elapsed() < 60'000)
+            QThread::msleep(1);
+        return QFileInfo::exists(CurrentGamePath());
+    }
     // The last moment the writer said it had written.
     int LastSaved() const
     {
@@ -62,10 +70,7 @@ TEST_F(KilledWriter, NeverLeavesATornFile)
     for (int round = 0; round < 20; ++round) {
         ClearCurrent();
         Start({QStringLiteral("churn"), QString::number(round + 1)});
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFileInfo::exists(CurrentGamePath()) && clock.elapsed() < 60'000)
-            QThread::msleep(1);
+        ASSERT_TRUE(WaitForFile());
         QThread::msleep(pick() % 60);
         Kill();
         testing::internal::CaptureStderr();
@@ -79,8 +84,9 @@ TEST_F(KilledWriter, NeverLeavesATornFile)
 struct TResumeCase {
     const char* Name;
     std::uint32_t Seed;
-    int Moments; // quiet moments to wait for
+    int Moments;   // quiet moments to wait for
     bool Finished; // killed once it has written all and waits; else killed while it plays on
+    bool Worker;   // the writes handed to TCurrentGameWriter, as the window does
 };
 
 class Resume : public KilledWriter, public testing::WithParamInterface<TResumeCase> {};
@@ -88,32 +94,50 @@ class Resume : public KilledWriter, public testing::WithParamInterface<TResumeCa
 TEST_P(Resume, RestoresTheGameOfTheLastWrite)
 {
     const TResumeCase& c = GetParam();
-    Start({QStringLiteral("play"), QString::number(c.Seed), QString::number(c.Finished ? c.Moments : 1'000'000)});
+    QStringList arguments{QStringLiteral("play"), QString::number(c.Seed),
+                          QString::number(c.Finished ? c.Moments : 1'000'000)};
+    if (c.Worker)
+        arguments << QStringLiteral("worker");
+    Start(arguments);
     ASSERT_TRUE(WaitForLine(c.Finished ? QByteArray("done") : "saved " + QByteArray::number(c.Moments))) << Output.data();
+    // Handed to the worker, the moments go faster than the disk: the first write may still be under way.
+    ASSERT_TRUE(WaitForFile());
     Kill();
-    const int saved = LastSaved();
+    const int said = LastSaved();
 
     const std::optional<TRecordReading> read = LoadCurrent();
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(RecordOpponent(read->Record).Level, "moyen");
-    // The same game played here: the file holds the last moment written, which is the last one said,
-    // or the next when the writer was killed between writing it and saying so.
+    // The same game played here, to the moment the file holds. Written at once, that is the last
+    // moment said, or the next when the writer was killed between writing it and saying so; handed
+    // to the worker, any moment up to that one, a whole record all the same.
+    // Moments in a row may leave the same game (a command the rules refused): the last one counts.
     TRandomGame game(c.Seed);
-    for (int moment = 1; moment <= saved; ++moment)
+    int found = 0;
+    std::vector<std::string> diffs;
+    for (int moment = 1; moment <= said + (c.Finished ? 0 : 1); ++moment) {
         ASSERT_TRUE(game.NextQuietMoment()) << game.Failure();
-    std::vector<std::string> diffs = ResumeDifferences(game.Game(), *read);
-    if (!diffs.empty() && !c.Finished) {
-        ASSERT_TRUE(game.NextQuietMoment());
-        diffs = ResumeDifferences(game.Game(), *read);
+        const std::vector<std::string> differences = ResumeDifferences(game.Game(), *read);
+        if (differences.empty())
+            found = moment;
+        else
+            diffs = differences;
     }
-    EXPECT_TRUE(diffs.empty()) << "after moment " << saved << "\n" << JoinLines(diffs);
-    EXPECT_GT(game.Game().History().TurnCount(), 0u);
+    ASSERT_NE(found, 0) << "no moment up to " << said << " gives the game read\n" << JoinLines(diffs);
+    if (c.Finished) {
+        EXPECT_EQ(found, said);
+    } else if (!c.Worker) {
+        EXPECT_GE(found, said);
+    }
+    EXPECT_GT(read->History.TurnCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Resume,
-                         testing::Values(TResumeCase{"waiting", 17, 120, true},
-                                         TResumeCase{"playing", 23, 150, false},
-                                         TResumeCase{"playing_on", 29, 400, false}),
+                         testing::Values(TResumeCase{"waiting", 17, 120, true, false},
+                                         TResumeCase{"playing", 23, 150, false, false},
+                                         TResumeCase{"playing_on", 29, 400, false, false},
+                                         TResumeCase{"worker_waiting", 37, 200, true, true},
+                                         TResumeCase{"worker_playing", 41, 300, false, true}),
                          [](const testing::TestParamInfo<TResumeCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "GameFile.h"
 #include "RecordHeaders.h"
+#include "TestGame.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ class Opponent : public testing::TestWithParam<TOpponentCase> {};
 TEST_P(Opponent, IsKeptInThePlayersHeaders)
 {
     const TOpponentCase& c = GetParam();
-    const TGameRecord record = RecordOf(GameWithTurns(c.Turns), c.Setting, QDateTime::currentDateTime());
+    const TGameRecord record = RecordOf(GameWithTurns(c.Turns), c.Setting, "2025-03-02 14:05");
+    EXPECT_EQ(record.Date, "2025-03-02 14:05");
     EXPECT_EQ(record.Players[1], c.Blue);
     EXPECT_EQ(record.Players[2], c.Green);
     EXPECT_EQ(RecordOpponent(record), c.ReadBack);
@@ -59,6 +61,15 @@ TEST(RecordDate, IsAlwaysOneTheReaderTakes)
 {
     EXPECT_TRUE(IsRecordDate(RecordDate(QDateTime())));                                   // invalid: now
     EXPECT_TRUE(IsRecordDate(RecordDate(QDateTime(QDate(12000, 1, 1), QTime(0, 0)))));   // beyond 9999
+}
+
+TEST(RecordDate, ARecordIsNeverGivenOneTheReaderRefuses)
+{
+    TTestGame game(1);
+    game.Deal();
+    const TGameRecord record = RecordOf(game.Game.History().Game(), {}, "hier soir");
+    EXPECT_TRUE(IsRecordDate(record.Date));
+    EXPECT_EQ(ReadRecord(WriteRecord(record)).Error, "");
 }
 
 TEST(GameSuffix, IsAddedOnlyWhenMissing)

@@ -24,5 +24,7 @@ TOpponentSetting RecordOpponent(const TGameRecord& record);
 // « 2025-03-02 14:05:33 », local time; an invalid time gives the present one.
 std::string RecordDate(const QDateTime& time);
 
-// The record of a game with the window's settings: RecordOf(game.History().Game(), opponent, started).
-TGameRecord RecordOf(const TPlayedGame& game, const TOpponentSetting& opponent, const QDateTime& date);
+// The record of a game with the window's settings: RecordOf(game.History().Game(), opponent, started),
+// where started is RecordDate(QDateTime::currentDateTime()) taken at the deal, or the date of the
+// record resumed. A date the reader would refuse is replaced by the present one.
+TGameRecord RecordOf(const TPlayedGame& game, const TOpponentSetting& opponent, const std::string& date);
