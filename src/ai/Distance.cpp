@@ -163,7 +163,7 @@ int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed
         return int(e.ToGoal[goal][p.Pawn[static_cast<std::size_t>(pawn - 1)]]);
     };
     const auto actions = [race](int a, int b) { return race == TPawnRace::Sum ? a + b : BothPawnsAct(a, b); };
-    return std::min(actions(at(0, first), at(1, first + 1)), actions(at(1, first), at(0, first + 1)));
+    return std::min({actions(at(0, first), at(1, first + 1)), actions(at(1, first), at(0, first + 1)), RaceCap});
 }
 
 } // namespace ai

@@ -13,6 +13,11 @@ namespace ai {
 
 // Larger than any real count: a cell from which no way leads to the goal.
 constexpr int Unreachable = 1000;
+// The longest race a side is said to need: a little more than a freshly dealt board's. A way shut now
+// opens again as cells turn, so a side shut out of its goal is far behind, not out of the game; counted
+// as 1 000 actions, keeping the other side shut out outweighed any race of one's own, and two sides
+// stood walling each other in until the turn limit.
+constexpr int RaceCap = 50;
 
 // Distances from every cell to one goal cell.
 using TDistanceMap = std::array<std::uint16_t, BoardDimension * BoardDimension>;
@@ -48,7 +53,7 @@ class TRaceMeter {
 public:
     TRaceMeter();
     // The actions `side` still needs to bring both pawns onto its goal cells, the best assignment
-    // of pawns to goal cells; cells in `fixed` do not turn.
+    // of pawns to goal cells, at most RaceCap; cells in `fixed` do not turn.
     int RaceDistance(const TPosition& p, int side, const TCellSet& fixed, TPawnRace race = TPawnRace::BothAct);
 
 private:

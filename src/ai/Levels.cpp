@@ -25,11 +25,10 @@ TLevelBudget BudgetOf(TLevel level)
         // best turns are answered both by a side that stands in its way and by a racer, who walks its
         // pawns into shut-ins. Its fastest turn is answered too: safety and hunting may rank it low
         // where racing is what wins.
-        return {.PlainNodes = 30'000, .PelletNodes = 20'000,
-                .Weights = {.OwnAction = 4 * PerAction, .ShutInRisk = 10 * PerAction, .TurnLead = 3 * PerAction},
-                .Blocks = true, .Hunts = true, .ProofNodes = 50'000, .Noise = 25, .Replies = 6,
-                .ReplyPlainNodes = 25'000, .ReplyPelletNodes = 5'000, .PlanNodes = 5'000, .RacerReply = true,
-                .AnswersFastest = true, .RacesHomeWithin = 20};
+        return {.PlainNodes = 20'000, .PelletNodes = 10'000,
+                .Weights = {.OwnAction = 4 * PerAction, .ShutInRisk = 10 * PerAction}, .Blocks = true, .Hunts = true,
+                .ProofNodes = 50'000, .Noise = 25, .Replies = 6, .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000,
+                .PlanNodes = 3'000, .RacerReply = true, .AnswersFastest = true, .RacesHomeWithin = 20};
     }
     return {};
 }
