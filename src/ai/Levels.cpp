@@ -16,9 +16,8 @@ TLevelBudget BudgetOf(TLevel level)
                 .Blocks = true, .Hunts = true, .ProofNodes = 100'000, .Noise = 150};
     case TLevel::Moyen:
         return {.PlainNodes = 15'000, .PelletNodes = 10'000,
-                .Weights = {.OwnAction = 2 * PerAction, .ShutInRisk = 30 * PerAction, .TurnLead = 3 * PerAction},
-                .Blocks = true, .Hunts = true, .ProofNodes = 50'000, .Noise = 40, .Replies = 3,
-                .ReplyPlainNodes = 4'000, .ReplyPelletNodes = 500};
+                .Weights = {.OwnAction = 2 * PerAction, .ShutInRisk = 30 * PerAction}, .Blocks = true, .Hunts = true,
+                .ProofNodes = 50'000, .Noise = 40, .Replies = 3, .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500};
     case TLevel::Fort:
         // It races: an action forward is worth four of delay to the other side, and a pawn that could
         // be shut in costs less, since its look at the reply sees the shut-ins that would happen. Its
