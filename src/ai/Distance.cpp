@@ -28,6 +28,26 @@ struct TOpeningTable {
 };
 constexpr TOpeningTable Opening;
 
+// The fewest sixth-turns, either way, after which `code` has doors on both bits: a cell turned to let
+// a pawn in must still let it out.
+struct TBothTable {
+    std::array<std::array<std::array<std::uint8_t, 6>, 6>, 64> Steps{};
+    constexpr TBothTable()
+    {
+        for (int code = 0; code < 64; ++code)
+            for (int in = 0; in < 6; ++in)
+                for (int out = 0; out < 6; ++out) {
+                    int best = 255;
+                    for (int k = 0; k < 6; ++k)
+                        if (((code >> ((in + k) % 6)) & 1) && ((code >> ((out + k) % 6)) & 1))
+                            best = std::min(best, std::min(k, 6 - k));
+                    Steps[static_cast<std::size_t>(code)][static_cast<std::size_t>(in)][static_cast<std::size_t>(out)] =
+                        std::uint8_t(best);
+                }
+    }
+};
+constexpr TBothTable BothOpen;
+
 // Neighbour k of a cell lies across the cell's code bit 5 - k; the neighbour sees that edge as bit (8 - k) % 6.
 constexpr int Dx[6] = {0, 1, 1, 0, -1, -1};
 constexpr int Dy[6] = {-1, -1, 0, 1, 1, 0};
@@ -79,11 +99,18 @@ int OpenCost(const TCodes& codes, int cell, int bit)
 }
 
 // Dijkstra backwards from the goal with a bucket queue: edge costs are at most five, so eight
-// buckets in a ring settle the distances in increasing order.
+// buckets in a ring settle the distances in increasing order. Each settled cell remembers how its
+// shortest ways leave it: through which of its own doors as they are, or also otherwise. A way that
+// enters a cell by turning it must keep one of those doors open (the turn moves all six doors), so it
+// pays for a turn that gives both, or cannot go that way. All the shortest ways are remembered, not
+// the first found, so that the board turned round measures alike for both sides.
 void FromGoal(const TCodes& codes, TPoint goal, TDistanceMap& dist)
 {
     dist.fill(Unreachable);
     std::array<std::uint8_t, CellCount> done{};
+    // The cell's own open doors its shortest ways leave by; AnyExit when one leaves otherwise.
+    constexpr std::uint8_t AnyExit = 0x40;
+    std::array<std::uint8_t, CellCount> exits{};
     std::array<std::array<std::uint8_t, CellCount>, 8> buckets;
     std::array<int, 8> sizes{};
     const int start = CellIndex(goal);
@@ -100,17 +127,32 @@ void FromGoal(const TCodes& codes, TPoint goal, TDistanceMap& dist)
             if (done[static_cast<std::size_t>(n)] || dist[static_cast<std::size_t>(n)] != d)
                 continue;
             done[static_cast<std::size_t>(n)] = 1;
+            const std::uint8_t exit = exits[static_cast<std::size_t>(n)];
             for (int k = 0; k < 6; ++k) {
                 const int a = Neighbours.Cell[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
                 if (a == NoCell || done[static_cast<std::size_t>(a)])
                     continue;
                 // A pawn on `a` enters `n` across n's code bit 5 - k, a's bit (8 - k) % 6.
-                const int open = std::min(OpenCost(codes, n, 5 - k), OpenCost(codes, a, (8 - k) % 6) + 1);
+                const int inBit = 5 - k;
+                int enter = OpenCost(codes, n, inBit);
+                if (enter > 0 && enter < Unreachable && exit != 0 && !(exit & AnyExit)) {
+                    int both = Unreachable;
+                    for (int bit = 0; bit < 6; ++bit)
+                        if ((exit >> bit) & 1)
+                            both = std::min<int>(both, BothOpen.Steps[codes.Code[static_cast<std::size_t>(n)]]
+                                                                     [static_cast<std::size_t>(inBit)][static_cast<std::size_t>(bit)]);
+                    enter = both == 255 ? Unreachable : both;
+                }
+                const int open = std::min(enter, OpenCost(codes, a, (8 - k) % 6) + 1);
                 if (open >= Unreachable)
                     continue;
                 const int candidate = d + 1 + open;
-                if (candidate < dist[static_cast<std::size_t>(a)]) {
+                const std::uint8_t how = open == 0 ? std::uint8_t(1 << ((8 - k) % 6)) : AnyExit;
+                if (candidate == dist[static_cast<std::size_t>(a)]) {
+                    exits[static_cast<std::size_t>(a)] |= how;
+                } else if (candidate < dist[static_cast<std::size_t>(a)]) {
                     dist[static_cast<std::size_t>(a)] = std::uint16_t(candidate);
+                    exits[static_cast<std::size_t>(a)] = how;
                     const std::size_t slot = static_cast<std::size_t>(candidate % 8);
                     buckets[slot][static_cast<std::size_t>(sizes[slot]++)] = std::uint8_t(a);
                     ++pending;
@@ -163,7 +205,7 @@ int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed
         return int(e.ToGoal[goal][p.Pawn[static_cast<std::size_t>(pawn - 1)]]);
     };
     const auto actions = [race](int a, int b) { return race == TPawnRace::Sum ? a + b : BothPawnsAct(a, b); };
-    return std::min(actions(at(0, first), at(1, first + 1)), actions(at(1, first), at(0, first + 1)));
+    return std::min({actions(at(0, first), at(1, first + 1)), actions(at(1, first), at(0, first + 1)), RaceCap});
 }
 
 } // namespace ai

@@ -13,13 +13,19 @@ namespace ai {
 
 // Larger than any real count: a cell from which no way leads to the goal.
 constexpr int Unreachable = 1000;
+// The longest race a side is said to need: well above a freshly dealt board's (47 actions on
+// average). A way shut now opens again as cells turn, so a side shut out of its goal is far behind,
+// not out of the game; counted as 1 000 actions, keeping the other side shut out outweighed any race
+// of one's own, and two sides stood walling each other in until the turn limit.
+constexpr int RaceCap = 70;
 
 // Distances from every cell to one goal cell.
 using TDistanceMap = std::array<std::uint16_t, BoardDimension * BoardDimension>;
 
 // The way from each cell to `goal`: one action per step, plus, for a closed edge, the fewest turns
-// that open it on the entered cell or, one dearer, on the cell left. Cells in `fixed`, and cells
-// that cannot turn (border, no door, six doors), keep their doors.
+// that open it on the entered cell or, one dearer, on the cell left; a cell turned to be entered must
+// keep a door open onto the rest of the way. Cells in `fixed`, and cells that cannot turn (border, no
+// door, six doors), keep their doors.
 void DistancesToGoal(const TDoors& doors, const TCellSet& fixed, TPoint goal, TDistanceMap& out);
 
 // How the two pawns' distances make a side's race.
@@ -48,7 +54,7 @@ class TRaceMeter {
 public:
     TRaceMeter();
     // The actions `side` still needs to bring both pawns onto its goal cells, the best assignment
-    // of pawns to goal cells; cells in `fixed` do not turn.
+    // of pawns to goal cells, at most RaceCap; cells in `fixed` do not turn.
     int RaceDistance(const TPosition& p, int side, const TCellSet& fixed, TPawnRace race = TPawnRace::BothAct);
 
 private:

@@ -16,20 +16,18 @@ TLevelBudget BudgetOf(TLevel level)
                 .Blocks = true, .Hunts = true, .ProofNodes = 100'000, .Noise = 150};
     case TLevel::Moyen:
         return {.PlainNodes = 15'000, .PelletNodes = 10'000,
-                .Weights = {.OwnAction = 2 * PerAction, .ShutInRisk = 30 * PerAction, .TurnLead = 3 * PerAction},
-                .Blocks = true, .Hunts = true, .ProofNodes = 50'000, .Noise = 40, .Replies = 3,
-                .ReplyPlainNodes = 4'000, .ReplyPelletNodes = 500};
+                .Weights = {.OwnAction = 2 * PerAction, .ShutInRisk = 30 * PerAction}, .Blocks = true, .Hunts = true,
+                .ProofNodes = 50'000, .Noise = 40, .Replies = 3, .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500};
     case TLevel::Fort:
         // It races: an action forward is worth four of delay to the other side, and a pawn that could
         // be shut in costs less, since its look at the reply sees the shut-ins that would happen. Its
         // best turns are answered both by a side that stands in its way and by a racer, who walks its
         // pawns into shut-ins. Its fastest turn is answered too: safety and hunting may rank it low
         // where racing is what wins.
-        return {.PlainNodes = 30'000, .PelletNodes = 20'000,
-                .Weights = {.OwnAction = 4 * PerAction, .ShutInRisk = 10 * PerAction, .TurnLead = 3 * PerAction},
-                .Blocks = true, .Hunts = true, .ProofNodes = 50'000, .Noise = 25, .Replies = 6,
-                .ReplyPlainNodes = 25'000, .ReplyPelletNodes = 5'000, .PlanNodes = 5'000, .RacerReply = true,
-                .AnswersFastest = true, .RacesHomeWithin = 20};
+        return {.PlainNodes = 20'000, .PelletNodes = 10'000,
+                .Weights = {.OwnAction = 4 * PerAction, .ShutInRisk = 10 * PerAction}, .Blocks = true, .Hunts = true,
+                .ProofNodes = 50'000, .Noise = 25, .Replies = 6, .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000,
+                .PlanNodes = 3'000, .RacerReply = true, .AnswersFastest = true, .RacesHomeWithin = 20};
     }
     return {};
 }

@@ -19,6 +19,9 @@ struct TLevelBudget {
     int Noise = 0;             // a seeded random amount up to this, in evaluation points, added to each turn's value
     int Replies = 0;           // how many of its best turns it answers with the other side's best reply
     long long ReplyPlainNodes = 0, ReplyPelletNodes = 0; // the search of each reply
+    // The reply's power pellet uses only near the chooser's pawns (where they shut one in), unless
+    // the other side is within reach of its goal.
+    bool ReplyPelletsNearPawns = false;
     long long PlanNodes = 0;   // after each reply, its own next turn (plain actions only)
     bool RacerReply = false;   // each of its best turns is also answered by a racer's reply
     bool AnswersFastest = false; // its fastest turn is answered too, when its best values leave it out

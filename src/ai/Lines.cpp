@@ -121,9 +121,10 @@ TLineValue LineValue(const TPosition& done, const TLevelBudget& budget, TSearchC
     // A replier within reach of its goal may win with any pellet: then every pellet use is searched.
     const TCellSet nearPawns = CellsNearPawns(done);
     TRaceMeter& meter = context.Meter;
-    const bool nearGoal = meter.RaceDistance(start, start.Side, {}) <= start.Remaining + 3;
+    const bool allPellets =
+        !budget.ReplyPelletsNearPawns || meter.RaceDistance(start, start.Side, {}) <= start.Remaining + 3;
     const TSearchLimits limits{.PlainNodes = budget.ReplyPlainNodes, .PelletNodes = budget.ReplyPelletNodes,
-                               .HardNodes = ReplyHardNodes, .PelletCells = nearGoal ? nullptr : &nearPawns,
+                               .HardNodes = ReplyHardNodes, .PelletCells = allPellets ? nullptr : &nearPawns,
                                .Shuffle = &context.Jitter};
     const TSearchCount searched = EnumerateTurns(start, limits, replies, context.Reply, context.Stop);
     context.Nodes += searched.Nodes;

@@ -99,7 +99,8 @@ TEST(NotToPlay, OnlyTheSideToActGetsATurn)
 }
 
 // Near its goal the race is won by one action: there fort plays a turn that brings it home as fast
-// as any turn could, rather than one that gives an action up to stand in the way. Boards played by
+// as any turn could, rather than one that gives an action up to stand in the way (or one that leaves
+// the other side without a complete turn, which wins at once). Boards played by
 // two racers; fort plays each turn where the side to act leads the race, is within 12 actions of its
 // goal and cannot finish in this turn.
 TEST(RacingHome, FortTakesAFastestTurnNearItsGoal)
@@ -115,14 +116,18 @@ TEST(RacingHome, FortTakesAFastestTurnNearItsGoal)
             if (own <= 12 && own > 4 && own < meter.RaceDistance(now, OtherSide(side), {})) {
                 const int fastest = FastestAfterTurn(game.S(), side);
                 ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, board), ai::TOutcome::Turn) << game.Failure;
-                // A win deals a new board at once.
+                // A win deals a new board at once; a block wins too, however far the pawns are.
+                if (!game.Won() && ai::CheckTurn(game.S(), OtherSide(side)) == ai::TTurnCheck::CannotPlay)
+                    break;
                 const int reached =
                     game.Won() ? -1 : meter.RaceDistance(*ai::PositionToPlay(game.S(), OtherSide(side)), side, {});
                 EXPECT_EQ(reached, fastest) << "board " << board << " turn " << turn;
                 ++checked;
                 continue;
             }
-            ASSERT_EQ(game.PlayTurn(ai::TLevel::Greedy, board + unsigned(turn)), ai::TOutcome::Turn) << game.Failure;
+            if (game.PlayTurn(ai::TLevel::Greedy, board + unsigned(turn)) == ai::TOutcome::Blocked)
+                break;
+            ASSERT_TRUE(game.Failure.empty()) << game.Failure;
         }
     }
     EXPECT_GE(checked, 4);

@@ -1,5 +1,6 @@
 // The race meter remembers the distances of the door grids it measured: a grid that differs in any
-// one cell, however far in the corner, is measured afresh.
+// one cell, however far in the corner, is measured afresh. And a cell turned to let a pawn in must
+// still let it out.
 #include <gtest/gtest.h>
 
 #include "Distance.h"
@@ -37,6 +38,25 @@ TEST(RaceMeter, NeverAnswersForAnotherBoard)
         }
     }
     EXPECT_GT(changed, 0); // some turns do change a race
+}
+
+// Every door closed but those of (8,8), between a pawn on (8,7) and the goal cell (9,8). Turning (8,8)
+// by two sixths brings a door onto (8,7), but moves away the one onto (9,8): with one door it cannot
+// open onto both, so that is no way in. With two doors, two sixths open both: 4 actions.
+TEST(RaceMeter, ACellTurnedToBeEnteredMustStillLeadOn)
+{
+    struct TCase {
+        int Code; // of (8,8): bit 3 faces (9,8), bit 5 faces (8,7)
+        int Distance;
+    };
+    for (const TCase c : {TCase{8, ai::Unreachable}, TCase{8 | 2, 4}}) {
+        TDoors doors{};
+        WriteCellDoors(doors, {8, 8}, std::uint8_t(c.Code));
+        ai::TDistanceMap map{};
+        ai::DistancesToGoal(doors, {}, {9, 8}, map);
+        EXPECT_EQ(map[static_cast<std::size_t>(ai::CellIndex({8, 7}))], c.Distance) << "code " << c.Code;
+        EXPECT_EQ(map[static_cast<std::size_t>(ai::CellIndex({8, 8}))], 1) << "code " << c.Code;
+    }
 }
 
 } // namespace
