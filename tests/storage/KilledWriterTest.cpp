@@ -129,7 +129,10 @@ TEST_P(Resume, RestoresTheGameOfTheLastWrite)
     } else if (!c.Worker) {
         EXPECT_GE(found, said);
     }
-    EXPECT_GT(read->History.TurnCount(), 0u);
+    // Written at once, the game read is well under way; the worker may have been killed at its first records.
+    if (!c.Worker) {
+        EXPECT_GT(read->History.TurnCount(), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Resume,
