@@ -14,4 +14,9 @@ inline const QColor Rim{89, 33, 24};
 inline const QColor BallLight{122, 134, 156};
 inline const QColor BallBody{58, 66, 84};
 inline const QColor BallShade{30, 34, 46};
+// The action pictures (turn-arrow.svg, move-ring.svg) and the keyboard's focus ring: a dark edge,
+// the yellow body and the light on its upper side.
+inline const QColor IndicatorEdge{0x2e, 0x24, 0x06};
+inline const QColor IndicatorYellow{0xf7, 0xc6, 0x00};
+inline const QColor IndicatorLight{0xff, 0xf0, 0x8a};
 } // namespace ArtworkPalette

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <cmath>
 
 #include "ArtworkPalette.h"
 
@@ -122,6 +123,35 @@ QImage DoorPatch(QSize size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(ArtworkPalette::CellBeige);
     painter.drawPolygon(patch);
+    return image;
+}
+
+QImage FocusRing(QSize size)
+{
+    QImage image = BlankImage(size);
+    if (image.isNull())
+        return image;
+    // A cell of side 100 fills the frame; the band runs at 0.8 of its side, clear of the walls and
+    // of the pawn, in the colours of the turn and move pictures.
+    constexpr double Width = 200.0, Height = 173.2, Radius = 80.0;
+    const QPointF centre(Width / 2, Height / 2);
+    QPolygonF hexagon;
+    for (int corner = 0; corner < 6; ++corner) {
+        const double angle = corner * M_PI / 3;
+        hexagon << centre + QPointF(Radius * std::cos(angle), Radius * std::sin(angle));
+    }
+    hexagon << hexagon.first();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(image.width() / Width, image.height() / Height);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ArtworkPalette::IndicatorEdge, 14.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(hexagon);
+    painter.setPen(QPen(ArtworkPalette::IndicatorYellow, 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(hexagon);
+    // The light catches the upper edges, as on the other pictures.
+    painter.setPen(QPen(ArtworkPalette::IndicatorLight, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{hexagon[3], hexagon[4], hexagon[5]});
     return image;
 }
 

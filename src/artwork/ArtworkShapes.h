@@ -22,4 +22,7 @@ QImage Pellet(QSize size, const QColor& body);
 QImage WallBar(QSize size, bool rising);
 // A patch of the cell colour, opaque in the middle and tapering to points at top and bottom.
 QImage DoorPatch(QSize size);
+// The keyboard's focus ring: a hexagonal band just inside the outline of a cell that fills the
+// picture (flat top and bottom), in the yellow of the action pictures with a dark edge.
+QImage FocusRing(QSize size);
 } // namespace ArtworkShapes

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "BoardKeyboard.h"
 #include "BoardView.h"
 #include "ComputerPlayer.h"
 #include "GameController.h"
@@ -35,6 +36,7 @@ TBoardArea::TBoardArea(QWidget* host, const TGameState& position)
 TBoardArea::~TBoardArea()
 {
     FHost->removeEventFilter(this);
+    Keyboard.reset();
     Computer.reset();
     Controller.reset();
     // The parts that stand in the host beside the board go with it.
@@ -63,6 +65,8 @@ void TBoardArea::CreateParts()
     Computer = std::make_unique<TComputerPlayer>(*FGame, *Controller, static_cast<IMessageSink&>(*this), this);
 
     connect(Computer.get(), &TComputerPlayer::TurnEnded, this, &TBoardArea::ComputerTurnEnded);
+    Keyboard = std::make_unique<TBoardKeyboard>(*FGame, *Controller, FGeometry, *this, *pbBoard);
+    connect(Keyboard.get(), &TBoardKeyboard::YellowPelletKey, this, &TBoardArea::pbYPelletClick);
     connect(pbYPelletB, &TYPelletStrip::Clicked, this, &TBoardArea::pbYPelletClick);
     connect(pbYPelletG, &TYPelletStrip::Clicked, this, &TBoardArea::pbYPelletClick);
     for (QWidget* part : std::initializer_list<QWidget*>{pbYPelletB, pbYPelletG})
@@ -96,6 +100,11 @@ void TBoardArea::setVisible(bool visible)
 void TBoardArea::WatchControl(QWidget* control)
 {
     control->installEventFilter(this);
+}
+
+void TBoardArea::WatchPanel(QWidget* panel)
+{
+    Keyboard->WatchPanel(panel);
 }
 
 // --- The holder's commands ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BoardArea.h"
+#include "BoardKeyboard.h"
 #include "BoardView.h"
 #include "GameController.h"
 #include "PowerPelletControl.h"
@@ -55,6 +56,7 @@ void TBoardArea::LayoutBoard()
     for (int i = 1; i <= PowerPelletCount; ++i)
         ORPellets[i]->setGeometry(FGeometry.PowerPelletBounds(i).toRect());
     Controller->Relayout();
+    Keyboard->Refresh();
     pbBoard->update();
 }
 

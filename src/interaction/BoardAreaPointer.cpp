@@ -4,11 +4,12 @@
 #include <QMouseEvent>
 
 #include "BoardArea.h"
+#include "BoardKeyboard.h"
 #include "GameController.h"
 
 bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!Controller)
+    if (!Controller || !Keyboard)
         return false; // going away
     if (watched != FHost) {
         if (event->type() == QEvent::Enter)
@@ -19,12 +20,14 @@ bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        Keyboard->PointerUsed(mouse->globalPosition().toPoint(), true);
         FormMouseDown(mouse->button(), mouse->buttons(), mouse->modifiers(),
                       event->type() == QEvent::MouseButtonDblClick, mouse->position() - pos());
         return true;
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        Keyboard->PointerUsed(mouse->globalPosition().toPoint(), false);
         FormMouseMove(mouse->buttons(), mouse->modifiers(), mouse->position() - pos());
         return true;
     }

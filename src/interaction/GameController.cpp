@@ -51,20 +51,47 @@ void TGameController::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons but
     if (button != Qt::LeftButton || buttons != Qt::LeftButton || modifiers != Qt::NoModifier || doubleClick)
         return;
     FLMouseIsDown = true;
-    if (FComputerTurn)
+    const TActionType pending = FGame.State().PendingAction.Action;
+    if (!CarryOutPendingAction())
         return;
-    const TGameState before = FGame.State();
-    const TActionType pending = before.PendingAction.Action;
-    FGame.FormMouseDown();
-    if (FGame.State() == before)
-        return;
-    if (pending != ActionSelectPawn)
-        rActionIndicator->hide(); // the action under the pointer is being carried out
-    AfterCommand(before);
     if (pending == ActionSelectPawn)
         UpdateHover(RoundHalfEven(pos.x()), RoundHalfEven(pos.y()));
     else
         RefreshHoverAtPointer();
+}
+
+bool TGameController::CarryOutPendingAction()
+{
+    if (FComputerTurn)
+        return false;
+    const TGameState before = FGame.State();
+    const TActionType pending = before.PendingAction.Action;
+    FGame.FormMouseDown();
+    if (FGame.State() == before)
+        return false;
+    if (pending != ActionSelectPawn)
+        rActionIndicator->hide(); // the action under the pointer is being carried out
+    AfterCommand(before);
+    return true;
+}
+
+bool TGameController::KeyAction(int pawn, TPoint cell, TActionType action)
+{
+    if (FComputerTurn || ActionInProgress() || FGame.State().Repeating)
+        return false;
+    // Offered as the pointer offers it, then carried out as a click: the same rules, the same messages.
+    if (pawn != 0)
+        FGame.PointPawn(pawn);
+    else
+        FGame.PointZone(cell, action);
+    const bool offered = FGame.State().PendingAction.Action != ActionNone;
+    const bool done = offered && CarryOutPendingAction();
+    // A key is a press and its release: a pellet step held by the button ends at once.
+    if (FGame.State().Repeating)
+        tRepeatTimer();
+    // The pending action is again what a click at the pointer would do.
+    RefreshHoverAtPointer();
+    return done;
 }
 
 void TGameController::FormMouseUp()

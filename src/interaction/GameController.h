@@ -42,6 +42,11 @@ public:
     // The pointer left the board for a control or left the window: nothing is offered.
     void FormMouseLeave();
 
+    // --- The keyboard -------------------------------------------------------------------------------
+    // A key on the focus ring's target: selects the pawn (pawn 1..4), or makes the action on the
+    // candidate cell, exactly as a click on it would. False when nothing was done.
+    bool KeyAction(int pawn, TPoint cell, TActionType action);
+
     // --- Controls ---------------------------------------------------------------------------------
     void btnPlayClick();
     void btnUndoClick();
@@ -87,8 +92,12 @@ public:
 signals:
     // The game's state changed: the board area shows it on the controls.
     void StateChanged();
+    // The computer's turn began or ended: the person's input waits or comes back.
+    void ComputerTurnChanged();
 
 private:
+    // FormMouseDown's carrying out of the pending action; false when the rules did nothing.
+    bool CarryOutPendingAction();
     void ClearPendingAction();
     void SetCursorShape(Qt::CursorShape shape);
     void SyncZones();

@@ -17,10 +17,12 @@ void TGameController::SetComputerTurn(bool on)
         SetCursorShape(Qt::ArrowCursor);
         if (!ActionInProgress())
             FGame.ClearPendingAction();
+        emit ComputerTurnChanged();
         return;
     }
     ShowComputerAction({}, ActionNone);
     RefreshHoverAtPointer(); // the hand comes back: the person's pawn under the pointer is offered
+    emit ComputerTurnChanged();
 }
 
 void TGameController::PlayCommand(const std::function<void(TTorvellaGame&)>& command)

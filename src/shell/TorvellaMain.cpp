@@ -36,6 +36,7 @@ TTorvellaMain::TTorvellaMain()
     FClient = new TClientArea(this);
     CreateControls();
     CreateBoard();
+    CreateShortcuts();
 
     tResize = new QTimer(this);
     tResize->setObjectName("tResize");
@@ -180,6 +181,7 @@ TAboutOverlay* TTorvellaMain::AboutOverlay()
         slAbout->lInfo->setText(AboutInfoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         slAbout->setGeometry(FClient->rect());
         FBoard->WatchControl(slAbout);
+        FBoard->WatchPanel(slAbout);
     }
     return slAbout;
 }
@@ -190,6 +192,7 @@ TRulesOverlay* TTorvellaMain::RulesOverlay()
         slRules = new TRulesOverlay(FClient);
         slRules->setGeometry(FClient->rect());
         FBoard->WatchControl(slRules);
+        FBoard->WatchPanel(slRules);
     }
     return slRules;
 }

@@ -38,6 +38,7 @@ enum TExtraImage {
     ImgMsgError,     // ilMessage 2
     ImgMsgQuestion,  // ilMessage 3
     ImgRulesBook,    // rRules, in "Règles"
+    ImgFocusRing,    // the keyboard's ring round a cell: a hexagon of side w / 2 and height w * 0.866
 };
 
 class TImageList {

@@ -13,6 +13,7 @@
 #include "Cell.h"
 #include "Game.h"
 
+class TBoardKeyboard;
 class TBoardView;
 class TComputerPlayer;
 class TGameController;
@@ -60,6 +61,9 @@ public:
     // A control of the host over the board: the pointer entering it leaves the board, so that
     // neither the action indicator nor the board's cursor stays on it.
     void WatchControl(QWidget* control);
+    // A panel of the host over the whole board (the rules, the about panel): while it shows, the
+    // keys are its own. Otherwise the board takes its keys from whatever control has the focus.
+    void WatchPanel(QWidget* panel);
     // Puts the board in a position at rest, dropping any action under way.
     void Restore(const TGameState& position);
 
@@ -138,4 +142,6 @@ private:
     std::unique_ptr<TGameController> Controller;
     // Goes before the controller it plays through.
     std::unique_ptr<TComputerPlayer> Computer;
+    // The keys over the board and the focus ring; goes first.
+    std::unique_ptr<TBoardKeyboard> Keyboard;
 };

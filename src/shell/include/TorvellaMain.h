@@ -74,6 +74,8 @@ private:
 
     void CreateControls();
     void CreateBoard();
+    // The controls' keys, each shown in its control's tooltip.
+    void CreateShortcuts();
     void ShowBoardMessage(TBoardMessage& message);
     int ShowMsg(const std::string& text, TMsgType kind) override;
 

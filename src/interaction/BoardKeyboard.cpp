@@ -1,0 +1,161 @@
+// The board's keys: which key events are the board's, the ring's moves, and the actions they make.
+#include "BoardKeyboard.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+
+TBoardKeyboard::TBoardKeyboard(const TTorvellaGame& game, TGameController& controller,
+                               const TBoardGeometry& geometry, QWidget& area, QWidget& board)
+    : FGame(game)
+    , FController(controller)
+    , FGeometry(geometry)
+    , FArea(area)
+    , FRing(new TFocusRing(&board))
+{
+    // Every key of the board's window reaches the board first, whatever control has the focus; a
+    // list that drops down is a window of its own and keeps its keys.
+    qApp->installEventFilter(this);
+    connect(&FController, &TGameController::StateChanged, this, &TBoardKeyboard::Refresh);
+    connect(&FController, &TGameController::ComputerTurnChanged, this, &TBoardKeyboard::Refresh);
+}
+
+TBoardKeyboard::~TBoardKeyboard()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TBoardKeyboard::WatchPanel(QWidget* panel)
+{
+    FPanels.emplace_back(panel);
+}
+
+bool TBoardKeyboard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !TakesKeysOf(watched))
+        return false;
+    return KeyPressed(*static_cast<QKeyEvent*>(event));
+}
+
+bool TBoardKeyboard::TakesKeysOf(QObject* receiver) const
+{
+    // The window hands a key to its focus widget: the board takes it there, once.
+    const auto* widget = qobject_cast<const QWidget*>(receiver);
+    if (widget == nullptr || widget->window() != FArea.window() || !FArea.isVisible())
+        return false;
+    return std::none_of(FPanels.begin(), FPanels.end(),
+                        [](const QPointer<QWidget>& panel) { return panel && panel->isVisible(); });
+}
+
+bool TBoardKeyboard::KeyPressed(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Backtab && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        Move(false);
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false; // the window's shortcuts and anything else go their way
+    switch (key.key()) {
+    case Qt::Key_Tab: Move(true); return true;
+    case Qt::Key_Left: MoveToward({-1, 0}); return true;
+    case Qt::Key_Right: MoveToward({1, 0}); return true;
+    case Qt::Key_Up: MoveToward({0, -1}); return true;
+    case Qt::Key_Down: MoveToward({0, 1}); return true;
+    case Qt::Key_Space: Act(ActionSelectPawn); return true;
+    case Qt::Key_L: Act(ActionTurnLeft); return true;
+    case Qt::Key_R: Act(ActionTurnRight); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Act(ActionMove); return true;
+    case Qt::Key_Y: {
+        const int side = FGame.State().GameMode;
+        if (side == ModeBlue || side == ModeGreen)
+            emit YellowPelletKey(side);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool TBoardKeyboard::MayPlay() const
+{
+    const TGameState& state = FGame.State();
+    return state.GameMode != ModeNoGame && !FController.ComputerTurn() && !state.Animating && !state.Repeating;
+}
+
+void TBoardKeyboard::Move(bool forward)
+{
+    if (!MayPlay())
+        return;
+    const bool shown = RingShown();
+    FKeyboardUsed = true;
+    FPointerAtKey = QCursor::pos();
+    Refresh(); // a hidden ring only shows again, on its target
+    if (shown && FFocus)
+        FFocus = NextTarget(KeyTargets(FGame), *FFocus, forward);
+    Refresh();
+}
+
+void TBoardKeyboard::MoveToward(QPointF direction)
+{
+    if (!MayPlay())
+        return;
+    const bool shown = RingShown();
+    FKeyboardUsed = true;
+    FPointerAtKey = QCursor::pos();
+    Refresh();
+    if (shown && FFocus)
+        if (const auto target = TargetToward(KeyTargets(FGame), *FFocus, direction, FGeometry))
+            FFocus = *target;
+    Refresh();
+}
+
+void TBoardKeyboard::Act(TActionType action)
+{
+    if (!MayPlay())
+        return;
+    const bool shown = RingShown();
+    FKeyboardUsed = true;
+    FPointerAtKey = QCursor::pos();
+    Refresh();
+    // A key acts only on what the ring already shows.
+    if (!shown || !FFocus)
+        return;
+    const TKeyTarget target = *FFocus;
+    if (action == ActionSelectPawn ? target.Pawn == 0 : target.Pawn != 0)
+        return; // Space is for a pawn; L, R and Enter for a cell
+    FController.KeyAction(target.Pawn, target.Cell, action);
+    Refresh();
+}
+
+void TBoardKeyboard::PointerUsed(QPoint global, bool pressed)
+{
+    // The pointer takes over: the ring goes until the next key.
+    if (!pressed && global == FPointerAtKey)
+        return;
+    FKeyboardUsed = false;
+    FRing->hide();
+}
+
+void TBoardKeyboard::Refresh()
+{
+    const std::vector<TKeyTarget> targets = KeyTargets(FGame);
+    // The same pawn wherever it stands now, or the same cell; else the first target.
+    std::optional<TKeyTarget> focus;
+    if (FFocus) {
+        const auto same = std::find_if(targets.begin(), targets.end(), [this](const TKeyTarget& t) {
+            return FFocus->Pawn != 0 ? t.Pawn == FFocus->Pawn : t.Pawn == 0 && t.Cell == FFocus->Cell;
+        });
+        if (same != targets.end())
+            focus = *same;
+    }
+    if (!focus && !targets.empty())
+        focus = targets.front();
+    FFocus = focus;
+    if (FKeyboardUsed && FFocus && MayPlay() && FGeometry.SideSize > 0)
+        FRing->ShowAround(FGeometry.CellToPoint(FFocus->Cell), FGeometry.SideSize);
+    else
+        FRing->hide();
+}

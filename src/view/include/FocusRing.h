@@ -1,0 +1,19 @@
+// The keyboard's focus ring: our ring picture round one cell of the board, taken from the image list
+// at the ring's exact pixel size so that it stays crisp, and standing on the cell's centre.
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+
+#include "PictureBox.h"
+
+class TFocusRing : public TPictureBox {
+public:
+    explicit TFocusRing(QWidget* board);
+
+    // Shows the ring round the cell centred at centre, for cells of the given side (its circumradius).
+    void ShowAround(QPointF centre, float side);
+
+private:
+    QSize FPixels; // the size of the picture held, in device pixels
+};
