@@ -145,12 +145,12 @@ QImage FocusRing(QSize size)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(image.width() / Width, image.height() / Height);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ArtworkPalette::IndicatorEdge, 14.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ArtworkPalette::IndicatorEdge, 18.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(hexagon);
-    painter.setPen(QPen(ArtworkPalette::IndicatorYellow, 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ArtworkPalette::IndicatorYellow, 12.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(hexagon);
     // The light catches the upper edges, as on the other pictures.
-    painter.setPen(QPen(ArtworkPalette::IndicatorLight, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ArtworkPalette::IndicatorLight, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF{hexagon[3], hexagon[4], hexagon[5]});
     return image;
 }

@@ -141,6 +141,12 @@ void TBoardKeyboard::PointerUsed(QPoint global, bool pressed)
 
 void TBoardKeyboard::Refresh()
 {
+    if (!FKeyboardUsed) {
+        // Played with the pointer: the next key starts from the first target.
+        FFocus.reset();
+        FRing->hide();
+        return;
+    }
     const std::vector<TKeyTarget> targets = KeyTargets(FGame);
     // The same pawn wherever it stands now, or the same cell; else the first target.
     std::optional<TKeyTarget> focus;
@@ -154,7 +160,7 @@ void TBoardKeyboard::Refresh()
     if (!focus && !targets.empty())
         focus = targets.front();
     FFocus = focus;
-    if (FKeyboardUsed && FFocus && MayPlay() && FGeometry.SideSize > 0)
+    if (FFocus && MayPlay() && FGeometry.SideSize > 0)
         FRing->ShowAround(FGeometry.CellToPoint(FFocus->Cell), FGeometry.SideSize);
     else
         FRing->hide();
