@@ -133,7 +133,14 @@ void TRulesOverlay::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left: btnPreviousClick(); break;
     case Qt::Key_Right: btnNextClick(); break;
     case Qt::Key_Escape: rBackRulesClick(); break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: break; // kept here, see focusNextPrevChild
     default: TScaledLayout::keyPressEvent(event); return;
     }
     event->accept();
+}
+
+bool TRulesOverlay::focusNextPrevChild(bool)
+{
+    return false;
 }

@@ -3,6 +3,7 @@
 // that the board area shows). Every window test drives the game through it.
 #pragma once
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QComboBox>
@@ -173,6 +174,47 @@ public:
             return false;
         ClickZone(entry->CellCoord, action);
         return true;
+    }
+
+    // --- The keys ------------------------------------------------------------------------------------------------
+    // A key as the platform gives it: to the control that has the focus, else to the window.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus != nullptr ? focus : &W;
+        QTest::keyClick(target, key, modifiers);
+        // Qt Test releases a modifier with the modifier still down, and the pointer's next events
+        // would carry it: a bare release puts the keyboard back at rest.
+        if (modifiers != Qt::NoModifier)
+            QTest::keyRelease(target, Qt::Key_Control, Qt::NoModifier);
+    }
+    QWidget* FocusRing() const { return Find<QWidget>("rFocusRing"); }
+    bool RingShown() const { return FocusRing() != nullptr && FocusRing()->isVisible(); }
+    // The cell whose centre the focus ring stands on.
+    TPoint RingCell() const
+    {
+        const QPointF centre = QRectF(FocusRing()->geometry()).center();
+        TPoint best{-1, -1};
+        qreal bestDistance = 1e9;
+        for (int x = 0; x < BoardDimension; ++x)
+            for (int y = 0; y < BoardDimension; ++y) {
+                const QPointF d = Geometry().CellToPoint({x, y}) - centre;
+                if (d.manhattanLength() < bestDistance) {
+                    bestDistance = d.manhattanLength();
+                    best = {x, y};
+                }
+            }
+        return best;
+    }
+    // Tab until the ring stands on the cell; false when it never comes.
+    bool TabTo(TPoint cell)
+    {
+        for (int i = 0; i < 12; ++i) {
+            Key(Qt::Key_Tab);
+            if (RingShown() && RingCell() == cell)
+                return true;
+        }
+        return false;
     }
 
     // --- Time ------------------------------------------------------------------------------------------------

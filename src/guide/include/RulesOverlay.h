@@ -38,6 +38,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab stays with the panel: a control beneath it taking the focus would take Escape with it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int FPage = 1;

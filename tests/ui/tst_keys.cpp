@@ -1,0 +1,237 @@
+// The window's keys: each control's shortcut and its tooltip, the board's keys from whatever control
+// has the focus, the panels and the open list keeping theirs, nothing taken during the computer's
+// turn, and a whole turn played with keys only giving the position the same turn gives with clicks.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+#include "DoorGrid.h"
+#include "GameTexts.h"
+#include "OpponentFixture.h"
+#include "WindowFixture.h"
+
+namespace {
+
+constexpr TPoint StartCell{1, 0}, NextCell{1, 1};
+
+// The position as the rules hold it; what the pointer happens to offer at the moment set aside.
+bool SamePosition(const TGameState& a, const TGameState& b)
+{
+    TGameState left = a;
+    left.PendingAction = b.PendingAction;
+    return left == b;
+}
+
+struct TKeysFixture : TWindowFixture {
+    TKeysFixture()
+    {
+        Window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Window))
+            qWarning("the window was not activated");
+        W.Animation()->setChecked(false);
+    }
+    // A new board where (1,1), next to Blue's pawn 1, turns and opens onto it.
+    void DealTurnable()
+    {
+        W.Deal();
+        W.Arrange([](TGameState& s) { WriteCellDoors(s.Doors, NextCell, 32 | 1); });
+    }
+    // A control's shortcut clicks it a moment later, as a pressed button shows.
+    static bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 2000); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TPoint)
+
+class TestKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void shortcutsWorkTheirControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Ctrl+N: Jouer") << "btnPlay" << QKeySequence(Qt::CTRL | Qt::Key_N);
+        QTest::newRow("Ctrl+Z: Annuler") << "btnUndo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("F1: Règles") << "btnRules" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("A: Avec animations") << "cbAnimation" << QKeySequence(Qt::Key_A);
+    }
+    // Each key does what the control's click does, and the control's tooltip names the key.
+    void shortcutsWorkTheirControls()
+    {
+        QFETCH(QString, control);
+        QFETCH(QKeySequence, key);
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        auto* button = w.Find<QAbstractButton>(qPrintable(control));
+        QVERIFY(button->toolTip().endsWith(QStringLiteral("(%1)").arg(key.toString(QKeySequence::NativeText))));
+        w.Deal();
+        w.ClickPawn(1);
+        QVERIFY(w.Act(ActionMove) || w.Act(ActionTurnLeft)); // something for « Annuler » to take back
+        const TGameState played = w.State();
+        const Qt::Key k = Qt::Key(key[0].key());
+        w.Key(k, key[0].keyboardModifiers());
+        if (control == "btnPlay") {
+            QVERIFY(f.WaitFor([&] { return w.State().GameMode == ModeDealt; })); // after « Oui »
+            QCOMPARE(f.Sink.Texts.back(), std::string(GameTexts::AbandonQuestion));
+        } else if (control == "btnUndo") {
+            QVERIFY(f.WaitFor([&] { return w.State().Players[1].Actions.empty(); }));
+            QCOMPARE(w.CounterText(1), QStringLiteral("3"));
+        } else if (control == "btnRules") {
+            QVERIFY(f.WaitFor([&] { return w.RulesShown(); }));
+        } else {
+            QVERIFY(f.WaitFor([&] { return w.Animation()->isChecked() && w.State().AnimationsOn; }));
+            QVERIFY(SamePosition(w.State(), [&] { TGameState s = played; s.AnimationsOn = true; return s; }()));
+        }
+    }
+
+    // The board's keys reach it whatever control has the focus, and the control does nothing with them.
+    void boardKeysFromEveryControl()
+    {
+        for (const char* name : {"btnPlay", "btnUndo", "btnRules", "cbAnimation", "cbOpponent"}) {
+            TKeysFixture f;
+            TWindowDriver& w = f.W;
+            w.Deal();
+            const bool animations = w.Animation()->isChecked();
+            w.Find<QWidget>(name)->setFocus(Qt::TabFocusReason);
+            w.Key(Qt::Key_Tab); // not to the next control: the ring shows on pawn 1
+            QVERIFY2(w.RingShown(), name);
+            w.Key(Qt::Key_Space); // not a click on the control: pawn 1 is selected
+            w.Key(Qt::Key_Down);
+            QTest::qWait(50);
+            QCOMPARE(w.State().CurPawn, 1);
+            QVERIFY2(f.Sink.Texts.empty(), name);
+            QVERIFY(!w.RulesShown());
+            QCOMPARE(w.Animation()->isChecked(), animations);
+            QCOMPARE(w.Opponent()->currentIndex(), 0);
+        }
+    }
+
+    // The rules and the about panel keep their keys: the board takes none while one shows.
+    void panelsKeepTheirKeys()
+    {
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        w.Deal();
+        w.OpenRules();
+        QVERIFY(w.RulesShown());
+        const int page = w.Rules()->Page();
+        w.Key(Qt::Key_Right);
+        QCOMPARE(w.Rules()->Page(), page + 1);
+        w.Key(Qt::Key_Left);
+        QCOMPARE(w.Rules()->Page(), page);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return})
+            w.Key(key);
+        QVERIFY(!w.RingShown());
+        QCOMPARE(w.State().GameMode, int(ModeDealt));
+        w.Key(Qt::Key_Escape);
+        QVERIFY(!w.RulesShown());
+        w.Key(Qt::Key_Tab);
+        QVERIFY(w.RingShown());
+
+        const TPoint ringed = w.RingCell();
+        w.OpenAbout();
+        QVERIFY(w.AboutShown());
+        w.Key(Qt::Key_Tab);
+        w.Key(Qt::Key_Space);
+        QCOMPARE(w.RingCell(), ringed);
+        QCOMPARE(w.State().GameMode, int(ModeDealt));
+    }
+
+    // The opponent's list, once dropped down, keeps the arrows and Enter.
+    void openListKeepsItsKeys()
+    {
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        w.Deal();
+        w.Opponent()->showPopup();
+        QVERIFY(QTest::qWaitFor([&] { return w.Opponent()->view()->isVisible(); }, 2000));
+        QTest::keyClick(w.Opponent()->view(), Qt::Key_Down);
+        QTest::keyClick(w.Opponent()->view(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return !w.Opponent()->view()->isVisible(); }, 2000));
+        QCOMPARE(w.Opponent()->currentIndex(), 1);
+        QVERIFY(!w.RingShown());
+        QCOMPARE(w.State().GameMode, int(ModeDealt));
+    }
+
+    // While the computer plays, every board key does nothing and the ring stays away; the hand
+    // back, the keys play again.
+    void nothingDuringTheComputersTurn()
+    {
+        TOpponentFixture f(1);
+        f.Pace(300, 60, 60);
+        TWindowDriver& w = f.W;
+        w.Key(Qt::Key_Tab);
+        w.Key(Qt::Key_Space); // Blue's pawn 1 opens against the computer
+        QCOMPARE(w.State().CurPawn, 1);
+        QVERIFY2(f.PersonTurn(ai::TLevel::Facile, 1), qPrintable(f.Failure));
+        QVERIFY(f.ComputerPlaying());
+        int keysDuring = 0;
+        while (f.ComputerPlaying()) {
+            for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Space, Qt::Key_L, Qt::Key_R, Qt::Key_Return}) {
+                const TGameState before = w.State();
+                w.Key(key);
+                QVERIFY(w.State() == before);
+                QVERIFY(!w.RingShown());
+                ++keysDuring;
+            }
+            QTest::qWait(20);
+        }
+        QVERIFY(keysDuring > 6);
+        QVERIFY(f.WaitComputer());
+        QCOMPARE(w.State().GameMode, int(ModeGreen)); // Green's turn done, Blue's to begin
+        w.Key(Qt::Key_Tab);
+        QVERIFY(w.RingShown());
+        const int pawn = w.RingCell() == w.State().PawnCoord[1] ? 1 : 2;
+        w.Key(Qt::Key_Space);
+        QCOMPARE(w.State().CurPawn, pawn);
+        QCOMPARE(w.State().GameMode, int(ModeBlue));
+    }
+
+    // A whole turn with keys only (Ctrl+N, Tab, Space, L, R, Enter), taken back with Ctrl+Z, then
+    // the same turn with clicks: the same position.
+    void wholeTurnByKeysAsByClicks()
+    {
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        w.Key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(f.WaitFor([&] { return w.State().GameMode == ModeDealt; }));
+        w.Arrange([](TGameState& s) { WriteCellDoors(s.Doors, NextCell, 32 | 1); });
+        w.Key(Qt::Key_Tab);
+        QCOMPARE(w.RingCell(), StartCell);
+        w.Key(Qt::Key_Space);
+        const TGameState opened = w.State();
+        QVERIFY(w.TabTo(NextCell));
+        w.Key(Qt::Key_L);
+        QVERIFY(w.TabTo(w.State().PawnCoord[2]));
+        w.Key(Qt::Key_Space);
+        QVERIFY(w.TabTo(NextCell));
+        w.Key(Qt::Key_R);
+        QVERIFY(w.TabTo(StartCell));
+        w.Key(Qt::Key_Space);
+        QVERIFY(w.TabTo(NextCell));
+        w.Key(Qt::Key_Return);
+        const TGameState byKeys = w.State();
+        QCOMPARE(byKeys.PawnCoord[1], NextCell);
+        QCOMPARE(w.CounterText(1), QStringLiteral("0"));
+        QCOMPARE(byKeys.Players[1].Actions.size(), std::size_t(3));
+
+        for (int i = 0; i < 3; ++i) {
+            w.Key(Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(f.WaitFor([&] { return w.State().Players[1].Actions.size() == std::size_t(2 - i); }));
+        }
+        QVERIFY(w.State().Doors == opened.Doors);
+        QVERIFY(w.State().PawnCoord == opened.PawnCoord);
+        w.ClickPawn(1);
+        w.ClickZone(NextCell, ActionTurnLeft);
+        w.ClickPawn(2);
+        w.ClickZone(NextCell, ActionTurnRight);
+        w.ClickPawn(1);
+        w.ClickZone(NextCell, ActionMove);
+        QVERIFY(SamePosition(w.State(), byKeys));
+        QVERIFY(f.Sink.Texts.empty());
+    }
+};
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"
