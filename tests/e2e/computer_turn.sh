@@ -26,19 +26,7 @@ shot chosen; crop chosen "$COMBO" combo
 differs start-combo chosen-combo || fail "cbOpponent still shows its first item"
 
 click_at $(control 20 34 72 25)        # "       Jouer"
-# The deal fixes one door of (1,1), towards (1,0), and draws the others: when all six are open, no wall
-# is drawn on its edges and it cannot turn. "Jouer" deals again until it can (before the first action,
-# without a question).
-wall_at() { # shot x y: a wall's grey among the 3 x 3 pixels round the point (the floor is beige)
-  [ "$(convert "$work/$1.png" -crop "3x3+$(($2 - 1))+$(($3 - 1))" -format '%[fx:minima.r < 0.63 ? 1 : 0]' info:)" = 1 ]
-}
-turnable() { # shot: a wall on one of the six edges of (1,1)
-  local edge
-  for edge in "0 -0.866" "0 0.866" "0.75 -0.433" "0.75 0.433" "-0.75 -0.433" "-0.75 0.433"; do
-    wall_at "$1" $(cell 1 1 $edge) && return 0
-  done
-  return 1
-}
+# "Jouer" deals again until (1,1) can turn (before the first action, without a question).
 deals=1
 shot dealt
 until turnable dealt; do

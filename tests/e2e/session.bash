@@ -83,3 +83,15 @@ is_blue() {
   read -r r g b < <(pixel "$1" "$2" "$3")
   [ "$b" -gt $((r + 60)) ] && [ "$b" -gt $((g + 30)) ]
 }
+# The deal fixes one door of (1,1), towards (1,0), and draws the others: when all six are open, no wall
+# is drawn on its edges and it cannot turn.
+wall_at() { # shot x y: a wall's grey among the 3 x 3 pixels round the point (the floor is beige)
+  [ "$(convert "$work/$1.png" -crop "3x3+$(($2 - 1))+$(($3 - 1))" -format '%[fx:minima.r < 0.63 ? 1 : 0]' info:)" = 1 ]
+}
+turnable() { # shot: a wall on one of the six edges of (1,1)
+  local edge
+  for edge in "0 -0.866" "0 0.866" "0.75 -0.433" "0.75 0.433" "-0.75 -0.433" "-0.75 0.433"; do
+    wall_at "$1" $(cell 1 1 $edge) && return 0
+  done
+  return 1
+}
