@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "BoardAreaFixture.h"
+#include "DoorGrid.h"
 #include "GameTexts.h"
 #include "PictureBox.h"
 
@@ -313,6 +314,54 @@ private slots:
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->rect().center());
         QCOMPARE(keys.Board->State().Players[1].NbYPellets, 0);
         QCOMPARE(keys.Board->State().Players[1].RemainingActions, 4);
+        QVERIFY(SamePosition(keys.Board->State(), mouse.Board->State()));
+    }
+
+    void powerPelletTurnsWithTheKeys_data()
+    {
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<bool>("animations");
+        for (bool animations : {false, true}) {
+            QTest::newRow(animations ? "orange, animated" : "orange, at once") << false << animations;
+            QTest::newRow(animations ? "red, animated" : "red, at once") << true << animations;
+        }
+    }
+    // A power pellet armed with the mouse: L and R turn the ringed cell a sixth a key, as clicks on
+    // its zones do, and the use ends as one action with the pellet's second click.
+    void powerPelletTurnsWithTheKeys()
+    {
+        QFETCH(bool, red);
+        QFETCH(bool, animations);
+        const TPoint cell = red ? TPoint{3, 3} : TPoint{1, 1};
+        const int pellet = red ? 3 : 1;
+        TDealt keys(7, animations), mouse(7, animations);
+        keys.StandAside();
+        for (TDealt* f : {&keys, &mouse})
+            f->Arrange([&](TGameState& s) {
+                if (red)
+                    s.PawnCoord[1] = cell;
+                WriteCellDoors(s.Doors, cell, 32 | 1);
+            });
+        keys.Key(Qt::Key_Tab);
+        keys.Key(Qt::Key_Space);
+        mouse.ClickPawn(1);
+        for (TDealt* f : {&keys, &mouse})
+            QTest::mouseClick(f->Part(qPrintable(QStringLiteral("ORPellet%1").arg(pellet))), Qt::LeftButton);
+        QCOMPARE(keys.Board->State().PelletInUse, pellet);
+        QVERIFY(keys.TabTo(cell));
+        for (TActionType step : {ActionTurnLeft, ActionTurnLeft, ActionTurnRight, ActionTurnLeft}) {
+            keys.Key(KeyOf(step));
+            mouse.ClickAt(mouse.ZonePoint(cell, step));
+            // A key is a press and its release: the step does not repeat, as a click's does not.
+            QVERIFY(!keys.Board->State().Repeating && !mouse.Board->State().Repeating);
+            QVERIFY(keys.WaitIdle() && mouse.WaitIdle());
+            QVERIFY(SamePosition(keys.Board->State(), mouse.Board->State()));
+        }
+        QCOMPARE(GetCellDoors(keys.Board->State().Doors, cell), RotateDoorCode(RotateDoorCode(32 | 1, ActionTurnLeft), ActionTurnLeft));
+        for (TDealt* f : {&keys, &mouse})
+            QTest::mouseClick(f->Part(qPrintable(QStringLiteral("ORPellet%1").arg(pellet))), Qt::LeftButton);
+        QCOMPARE(keys.Board->State().PelletInUse, 0);
+        QCOMPARE(keys.Board->State().Players[1].Actions.size(), std::size_t(1));
         QVERIFY(SamePosition(keys.Board->State(), mouse.Board->State()));
     }
 
