@@ -52,7 +52,9 @@ bool TBoardKeyboard::TakesKeysOf(QObject* receiver) const
 bool TBoardKeyboard::KeyPressed(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (key.key() == Qt::Key_Backtab && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    // Shift+Tab comes as Backtab, with or without Shift, or as Tab with Shift.
+    const bool backward = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+    if (backward && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
         Move(false);
         return true;
     }
@@ -85,43 +87,37 @@ bool TBoardKeyboard::MayPlay() const
     return state.GameMode != ModeNoGame && !FController.ComputerTurn() && !state.Animating && !state.Repeating;
 }
 
-void TBoardKeyboard::Move(bool forward)
+bool TBoardKeyboard::RingReady()
 {
     if (!MayPlay())
-        return;
+        return false;
     const bool shown = RingShown();
     FKeyboardUsed = true;
     FPointerAtKey = QCursor::pos();
-    Refresh(); // a hidden ring only shows again, on its target
-    if (shown && FFocus)
-        FFocus = NextTarget(KeyTargets(FGame), *FFocus, forward);
+    Refresh();
+    return shown && FFocus;
+}
+
+void TBoardKeyboard::Move(bool forward)
+{
+    if (!RingReady())
+        return;
+    FFocus = NextTarget(KeyTargets(FGame), *FFocus, forward);
     Refresh();
 }
 
 void TBoardKeyboard::MoveToward(QPointF direction)
 {
-    if (!MayPlay())
+    if (!RingReady())
         return;
-    const bool shown = RingShown();
-    FKeyboardUsed = true;
-    FPointerAtKey = QCursor::pos();
-    Refresh();
-    if (shown && FFocus)
-        if (const auto target = TargetToward(KeyTargets(FGame), *FFocus, direction, FGeometry))
-            FFocus = *target;
+    if (const auto target = TargetToward(KeyTargets(FGame), *FFocus, direction, FGeometry))
+        FFocus = *target;
     Refresh();
 }
 
 void TBoardKeyboard::Act(TActionType action)
 {
-    if (!MayPlay())
-        return;
-    const bool shown = RingShown();
-    FKeyboardUsed = true;
-    FPointerAtKey = QCursor::pos();
-    Refresh();
-    // A key acts only on what the ring already shows.
-    if (!shown || !FFocus)
+    if (!RingReady())
         return;
     const TKeyTarget target = *FFocus;
     if (action == ActionSelectPawn ? target.Pawn == 0 : target.Pawn != 0)

@@ -53,6 +53,9 @@ private:
     bool TakesKeysOf(QObject* receiver) const;
     // Handles one of the board's keys; false for any other key.
     bool KeyPressed(const QKeyEvent& key);
+    // A key of the ring: from now on the ring shows. True when it already stood on a target on
+    // screen, so that the key may move it or act there; a hidden ring only shows again.
+    bool RingReady();
     void Move(bool forward);
     void MoveToward(QPointF direction);
     void Act(TActionType action);

@@ -145,6 +145,8 @@ private slots:
         }
         f.Key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(f.RingCell(), PawnStartCells[4]);
+        f.Key(Qt::Key_Tab, Qt::ShiftModifier); // as some keyboards give Shift+Tab
+        QCOMPARE(f.RingCell(), PawnStartCells[3]);
         QCOMPARE(f.Board->State().GameMode, int(ModeDealt)); // moving the ring plays nothing
     }
 
