@@ -19,9 +19,19 @@ ring_on() { # shot x y
   read -r r g b < <(pixel "$1" $(cell "$2" "$3" 0 0.693))
   [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 80 ]
 }
-tab_to() { # x y: Tab until the ring stands on the cell
+# Shoots until the ring shows on cell (x, y), for up to a second and a half.
+shot_ring() { # shot x y
   local i
-  for i in $(seq 1 10); do
+  for i in 1 2 3 4 5 6; do
+    shot "$1"
+    if ring_on "$1" "$2" "$3"; then return 0; fi
+    sleep 0.25
+  done
+  return 1
+}
+tab_to() { # x y: Tab until the ring stands on the cell (at most eight targets, twice round)
+  local i
+  for i in $(seq 1 16); do
     key Tab 0.2
     shot ring
     if ring_on ring "$1" "$2"; then return 0; fi
@@ -51,8 +61,7 @@ done
 if ring_on dealt 1 0; then fail "a ring on the board before any of its keys"; fi
 
 key Tab
-shot first
-ring_on first 1 0 || fail "Tab did not bring the ring onto Blue's pawn 1"
+shot_ring first 1 0 || fail "Tab did not bring the ring onto Blue's pawn 1"
 key space
 shot opened; crop opened "$COUNTER_B" counter
 is_blue opened $(cell 1 0) || fail "Space did not select pawn 1"
@@ -61,9 +70,9 @@ tab_to 0 1; key space
 tab_to 1 1; key r
 tab_to 1 0; key space
 tab_to 1 1; key Return
-shot keys; crop keys "$CLIENT" client; crop keys "$COUNTER_B" counter
+shot_ring keys 9 8 || fail "the ring did not go to Green's pawn once Blue's turn was over"
+crop keys "$CLIENT" client; crop keys "$COUNTER_B" counter
 differs opened-counter keys-counter || fail "Blue's counter did not change from 3"
-ring_on keys 9 8 || fail "the ring did not go to Green's pawn once Blue's turn was over"
 
 # Taken back with the keys: Blue's counter shows 3 again.
 for i in 1 2 3; do key ctrl+z 0.5; done
@@ -80,7 +89,9 @@ click_at $(cell 1 1 0 0.5)      # move into (1,1)
 glide_to 5 5
 sleep 0.5
 key Tab
-shot mouse; crop mouse "$CLIENT" client
-differs keys-client mouse-client && fail "the turn played with the mouse does not show as the one played with the keys"
+shot_ring mouse 9 8 || fail "Tab did not bring the ring back after the mouse"
+crop mouse "$CLIENT" client
+# Where the ring stood, the board was painted again in other pieces: a shade of rounding apart.
+differs keys-client mouse-client 2 && fail "the turn played with the mouse does not show as the one played with the keys"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 echo "keyboard_turn: ok"

@@ -73,7 +73,8 @@ click_at() { glide_to "$1" "$2"; sleep 0.2; xdotool click 1; sleep 1; }
 # Screenshots by name, their crops, and their pixels.
 shot() { import -window root "$work/$1.png"; }
 crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$1-$3.png"; }
-differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
+# differs a b [fuzz]: some pixel of a and b differs (by more than fuzz, a percentage, when given).
+differs() { [ "$(compare -metric AE ${3:+-fuzz "$3%"} "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
 pixel() { # shot x y -> "r g b", 0..255 each
   convert "$work/$1.png" -crop "1x1+$2+$3" -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]\n' info:
 }
