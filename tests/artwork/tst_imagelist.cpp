@@ -113,7 +113,7 @@ void TestImageList::everyPictureAtTheRequestedSize_data()
     for (int index = 0; index < ImageCount; ++index)
         for (QSize size : sizes)
             QTest::addRow("entry %d at %dx%d", index, size.width(), size.height()) << index << -1 << size;
-    for (int extra = ImgDie; extra <= ImgRulesBook; ++extra)
+    for (int extra = ImgDie; extra <= ImgFocusRing; ++extra)
         for (QSize size : sizes)
             QTest::addRow("extra %d at %dx%d", extra, size.width(), size.height()) << -1 << extra << size;
 }
@@ -400,6 +400,10 @@ void TestImageList::picturesShowTheirColours_data()
     extra("error bar", ImgMsgError, message, {48, 48}, IsWhite);
     extra("question disc", ImgMsgQuestion, message, {18, 48}, IsBlue);
     extra("question mark dot", ImgMsgQuestion, message, {48, 73}, IsWhite);
+    extra("focus ring, lower band", ImgFocusRing, {104, 90}, {52, 81}, IsYellow);
+    extra("focus ring, left corner", ImgFocusRing, {104, 90}, {11, 45}, IsYellow);
+    extra("focus ring, clear for the pawn", ImgFocusRing, {104, 90}, {52, 45}, IsClear);
+    extra("focus ring, clear by the walls", ImgFocusRing, {104, 90}, {52, 88}, IsClear);
 }
 
 void TestImageList::picturesShowTheirColours()
