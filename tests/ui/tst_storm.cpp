@@ -21,6 +21,7 @@
 #include "Distance.h"
 #include "MessageForm.h"
 #include "WindowDriver.h"
+#include "WindowStateHome.h"
 
 namespace {
 
@@ -629,6 +630,7 @@ void TStormTest::RandomEventsWithTheComputer()
 
 void TStormTest::Storm(int events, unsigned seed, int opponent)
 {
+    const TWindowStateHome stateHome;
     TTorvellaMain window; // its own message box, answered by the storm
     TWindowDriver w(window);
     window.show();
