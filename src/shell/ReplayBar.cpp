@@ -32,6 +32,7 @@ QPushButton* StepButton(TScaledLayout& layout, const char* name, qreal left, TEx
 
 TReplayBar::TReplayBar(TScaledLayout& layout, TBoardArea& board)
     : QObject(&layout)
+    , FLayout(layout)
     , FBoard(board)
 {
     btnReplayFirst = StepButton(layout, "btnReplayFirst", 24, ImgReplayFirst);
@@ -138,6 +139,11 @@ void TReplayBar::ShowControls()
         control->setVisible(FActive);
     if (!FActive)
         return;
+    // A picture button first shown at another size than it was hidden at takes its style sheet's
+    // font of then: its own is set again at the present size.
+    QFont font = GameFonts::Text(TPictureButton::FontSize);
+    font.setStretch(TPictureButton::Stretch);
+    FLayout.SetReferenceFont(btnResumeHere, font);
     btnReplayFirst->setEnabled(!FNavigator.AtStart());
     btnReplayBack->setEnabled(!FNavigator.AtStart());
     btnReplayNext->setEnabled(!FNavigator.AtEnd());

@@ -50,6 +50,7 @@ private:
     void Show(std::size_t entries);
     void ShowControls();
 
+    TScaledLayout& FLayout;
     TBoardArea& FBoard;
     TReplayNavigator FNavigator;
     bool FActive = false;

@@ -33,6 +33,14 @@ const TPlace Places[] = {
     {"Rectangle1", {8, 38, 80, 80}},     {"lInfo", {96, 38, 148, 80}},       {"Desc", {10, 132, 252, 50}},
     {"lLink", {0, 174, 272, 22}},        {"pbPelletB", {24, 390, 128, 24}},  {"pbPelletG", {548, 390, 128, 24}},
     {"btnRules", {20, 66, 72, 25}},      {"rRules", {4, 2, 21, 21}},
+    // The game's files: the menu and the deal's number in the title bar, the deal number's entry, and
+    // the replay's controls in the bottom corners.
+    {"rMenu", {540, 1, 28, 18}},         {"rMenuPicture", {6, 1, 16, 16}},   {"lDealNumber", {172, 2, 168, 16}},
+    {"eDealNumber", {20, 98, 96, 25}},   {"btnDealNumber", {120, 98, 48, 25}},
+    {"btnReplayFirst", {24, 452, 25, 25}}, {"btnReplayBack", {52, 452, 25, 25}}, {"btnReplayNext", {80, 452, 25, 25}},
+    {"btnReplayLast", {108, 452, 25, 25}}, {"btnReplayNextPicture", {4, 4, 17, 17}},
+    {"lReplayPosition", {138, 452, 90, 25}}, {"btnResumeHere", {544, 452, 104, 25}}, {"rResumeHere", {4, 2, 21, 21}},
+    {"btnReplayClose", {652, 452, 25, 25}},
 };
 
 struct TFontPlace {
@@ -49,6 +57,8 @@ const TFontPlace Fonts[] = {
     {"lShadow", 19, true},               {"btnPlay", 12, false, Condensed},   {"btnUndo", 12, false, Condensed},
     {"btnRules", 12, false, Condensed},  {"cbAnimation", 11, false},          {"Label0", 26, true},
     {"lInfo", 11, true},                 {"Desc", 11, false},                 {"lLink", 14, false},
+    {"lDealNumber", 11, false},          {"eDealNumber", 12, false},          {"btnDealNumber", 12, false, Condensed},
+    {"lReplayPosition", 12, true},       {"btnResumeHere", 12, false, Condensed},
 };
 
 // The bounds of the pixels of an image that differ clearly from its top-left pixel.
