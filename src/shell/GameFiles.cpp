@@ -39,6 +39,7 @@ void TGameFiles::Resumed(const TGameRecord& record)
     FComputerSide = RecordOpponent(record).ComputerSide;
     FDealNumber = record.Game.DealNumber;
     FDoors = record.Game.Doors;
+    FKeptOpponent.reset(); // another history, whose revisions are its own: the next Keep writes
 }
 
 void TGameFiles::FollowDeal(const TBoardArea& board)

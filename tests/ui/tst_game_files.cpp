@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QTest>
 
@@ -112,6 +113,7 @@ private slots:
     void saveThenOpen();
     void replayStepsThroughTheGame();
     void replayOfTheGameJustFinished();
+    void menuFromTheTitleBar();
 };
 
 void TGameFilesTest::jouerDealsANumberedBoard()
@@ -218,7 +220,7 @@ void TGameFilesTest::badStateFileIsSetAside()
 {
     const TWindowStateHome home;
     QDir().mkpath(home.Path() + QStringLiteral("/torvella"));
-    QVERIFY(!WriteText(home.CurrentGame(), Headers() + "1. bleu B1:e5\nfin: en cours\n").isEmpty());
+    QVERIFY(!WriteText(home.CurrentGame(), Headers() + "ouverture: bleu\n1. bleu B1:e5\nfin: en cours\n").isEmpty());
     TWindowFixture fixture({700, 480}, 7, home.Path());
     QCOMPARE(fixture.W.State().GameMode, int(ModeNoGame)); // started as if there had been no file
     QVERIFY(QFile::exists(home.CurrentGame() + QStringLiteral(".bad")));
@@ -387,6 +389,34 @@ void TGameFilesTest::replayOfTheGameJustFinished()
     QVERIFY(w.Board().Replaying());
     QCOMPARE(Differences(w.State(), last), QString());
     QVERIFY(w.Board().Game().History().Game().Turns == played.Turns);
+}
+
+// The mouse's way to the files: the title bar's menu button opens the menu of the four commands, with
+// their keys; saving is offered once a board is dealt, the last game's replay once there is one.
+void TGameFilesTest::menuFromTheTitleBar()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    w.Click(w.TitleBar()->rMenu);
+    auto* menu = w.Find<QMenu>("mnuGameFiles");
+    QVERIFY(menu != nullptr);
+    QTRY_VERIFY(menu->isVisible());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text() + QLatin1Char('|') + action->shortcut().toString() + QLatin1Char('|') +
+                     QString::number(action->isEnabled());
+    const QString ellipsis = QString::fromUtf8("…");
+    QCOMPARE(texts, QStringList({"Enregistrer la partie" + ellipsis + "|Ctrl+S|0", "Ouvrir une partie" + ellipsis + "|Ctrl+O|1",
+                                 "Jouer la donne n°" + ellipsis + "|Ctrl+G|1", "Revoir la dernière partie||0"}));
+    menu->hide();
+    w.Deal();
+    w.ClickPawn(1);
+    w.Deal();
+    w.Click(w.TitleBar()->rMenu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(w.Find<QAction>("aSaveGame")->isEnabled());
+    QVERIFY(w.Find<QAction>("aReplayLast")->isEnabled());
+    menu->hide();
 }
 
 QTEST_MAIN(TGameFilesTest)
