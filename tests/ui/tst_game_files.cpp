@@ -107,6 +107,7 @@ private slots:
     void dealNumberTyped_data();
     void dealNumberTyped();
     void resumesAfterTheProgramWasKilled();
+    void resumesWithTheComputerToPlay();
     void badStateFileIsSetAside();
     void brokenFileLeavesTheBoard_data();
     void brokenFileLeavesTheBoard();
@@ -214,6 +215,33 @@ void TGameFilesTest::resumesAfterTheProgramWasKilled()
     QVERIFY(w.WaitIdle());
     QVERIFY(w.State().Doors != resumed.Doors);
     QCOMPARE(w.CounterText(1), QStringLiteral("2"));
+}
+
+// Closed while the computer waits to take over: the next window gives it its turn at once.
+void TGameFilesTest::resumesWithTheComputerToPlay()
+{
+    const TWindowStateHome home;
+    {
+        TWindowFixture first({700, 480}, 7, home.Path());
+        TWindowDriver& w = first.W;
+        w.Board().SetComputerPauses(60'000, 0, 0); // it never takes over in this window
+        w.Animation()->setChecked(false);
+        w.Opponent()->setCurrentIndex(1);
+        w.Deal();
+        w.ClickPawn(1);
+        QVERIFY(w.Act(ActionMove));
+        QVERIFY(w.Act(ActionTurnLeft));
+        QVERIFY(w.Act(ActionMove)); // the other pawn's, selected for the last action
+        QVERIFY(w.Board().ComputerThinking());
+    }
+    TWindowFixture fixture({700, 480}, 7, home.Path());
+    TWindowDriver& w = fixture.W;
+    QCOMPARE(w.Opponent()->currentIndex(), 1);
+    QCOMPARE(w.Board().ComputerSide(), 2);
+    QVERIFY(w.Board().ComputerPlaying());
+    QVERIFY(w.WaitComputer());
+    QCOMPARE(w.Board().Game().History().TurnCount(), 2u);
+    QCOMPARE(w.Board().Game().History().Game().Turns.back().Side, 2);
 }
 
 void TGameFilesTest::badStateFileIsSetAside()
