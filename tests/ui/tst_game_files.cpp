@@ -80,6 +80,12 @@ void PlaySome(TWindowDriver& w)
     QCOMPARE(w.State().GameMode, int(ModeGreen));
 }
 
+QByteArray FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString WriteText(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -286,7 +292,7 @@ void TGameFilesTest::brokenFileLeavesTheBoard()
     const TGameState before = w.State();
     const TPlayedGame played = w.Board().Game().History().Game();
     QTest::qWait(300); // the writer's worker has written the game in progress
-    const QByteArray kept = [&] { QFile f(fixture.StateHome.CurrentGame()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray kept = FileText(fixture.StateHome.CurrentGame());
 
     QTemporaryDir folder;
     const QString path = folder.filePath(content.isEmpty() ? QStringLiteral("absente.torvella") : QStringLiteral("partie.torvella"));
@@ -307,7 +313,7 @@ void TGameFilesTest::brokenFileLeavesTheBoard()
     QVERIFY(!w.Board().Replaying());
     QCOMPARE(QFileInfo(path).size(), size); // the file is not changed
     QTest::qWait(300);
-    QCOMPARE([&] { QFile f(fixture.StateHome.CurrentGame()); f.open(QIODevice::ReadOnly); return f.readAll(); }(), kept);
+    QCOMPARE(FileText(fixture.StateHome.CurrentGame()), kept);
 }
 
 // Saved, a new board dealt, opened again: the replay shows the saved game at its end, and
@@ -367,6 +373,9 @@ void TGameFilesTest::replayStepsThroughTheGame()
     w.Deal();
     w.ClickPawn(3); // a game under way, put aside by the replay
     const TGameState aside = w.State();
+    QTest::qWait(300); // the writer's worker has written it
+    const QByteArray kept = FileText(fixture.StateHome.CurrentGame());
+    QVERIFY(kept.contains("1. vert V1\n")); // Green's pawn selected
     CtrlKey(fixture.Window, Qt::Key_O);
     QVERIFY(w.Board().Replaying());
 
@@ -397,6 +406,9 @@ void TGameFilesTest::replayStepsThroughTheGame()
     QCOMPARE(w.State().CurPawn, shown.CurPawn);
     w.Click(button("btnReplayLast"));
     QCOMPARE(Differences(w.State(), position(count)), QString());
+    // What the replay shows is never the game in progress.
+    QTest::qWait(300);
+    QCOMPARE(FileText(fixture.StateHome.CurrentGame()), kept);
     // Back to the game that was on the board, exactly as it was.
     w.Click(button("btnReplayClose"));
     QVERIFY(!w.Board().Replaying());
