@@ -119,10 +119,12 @@ void TReplayBar::Next()
     // One entry on with its animation, from a board at rest; else straight to the position after it.
     const TPlayed* entry = FNavigator.NextEntry();
     if (FNavigator.NextAnimates() && !FBoard.State().Animating) {
-        FNavigator.SetShown(FNavigator.Shown() + 1);
-        FBoard.PlayEntry(*entry);
-        ShowControls();
-        return;
+        const TGameState before = FBoard.State();
+        if (FBoard.PlayEntry(*entry) && FBoard.State() != before) {
+            FNavigator.SetShown(FNavigator.Shown() + 1);
+            ShowControls();
+            return;
+        }
     }
     Show(FNavigator.Shown() + 1);
 }
