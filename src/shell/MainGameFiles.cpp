@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,10 +110,17 @@ QString TTorvellaMain::ChooseFile(bool save)
 {
     if (FFileChooser)
         return FFileChooser(save);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     const QString filter = QStringLiteral("Parties de Torvella (*%1)").arg(QLatin1String(GameFileSuffix));
-    return save ? QFileDialog::getSaveFileName(this, DisplayText(std::string("Enregistrer la partie")), folder, filter)
-                : QFileDialog::getOpenFileName(this, DisplayText(std::string("Ouvrir une partie")), folder, filter);
+    if (!save)
+        return QFileDialog::getOpenFileName(this, DisplayText(std::string("Ouvrir une partie")), folder, filter);
+    // A name to keep or change: the deal's number, which deals the board again.
+    const int number = FBoard->State().DealNumber;
+    const QString name = number != 0 ? QStringLiteral("partie-%1").arg(number) : QStringLiteral("partie");
+    return QFileDialog::getSaveFileName(this, DisplayText(std::string("Enregistrer la partie")),
+                                        QDir(folder).filePath(name + QLatin1String(GameFileSuffix)), filter);
 }
 
 void TTorvellaMain::SaveGameClick()
