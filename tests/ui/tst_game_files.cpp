@@ -86,6 +86,15 @@ QByteArray FileText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The game the state file holds, once the writer's worker has written the one on the board.
+bool Kept(const TWindowFixture& fixture)
+{
+    return QTest::qWaitFor([&] {
+        return ReadRecord(FileText(fixture.StateHome.CurrentGame()).toStdString()).Record.Game ==
+               fixture.W.Board().Game().History().Game();
+    }, 10000);
+}
+
 QString WriteText(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -291,7 +300,7 @@ void TGameFilesTest::brokenFileLeavesTheBoard()
     PlaySome(w);
     const TGameState before = w.State();
     const TPlayedGame played = w.Board().Game().History().Game();
-    QTest::qWait(300); // the writer's worker has written the game in progress
+    QVERIFY(Kept(fixture));
     const QByteArray kept = FileText(fixture.StateHome.CurrentGame());
 
     QTemporaryDir folder;
@@ -373,7 +382,7 @@ void TGameFilesTest::replayStepsThroughTheGame()
     w.Deal();
     w.ClickPawn(3); // a game under way, put aside by the replay
     const TGameState aside = w.State();
-    QTest::qWait(300); // the writer's worker has written it
+    QVERIFY(Kept(fixture));
     const QByteArray kept = FileText(fixture.StateHome.CurrentGame());
     QVERIFY(kept.contains("1. vert V1\n")); // Green's pawn selected
     CtrlKey(fixture.Window, Qt::Key_O);

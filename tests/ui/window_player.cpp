@@ -6,6 +6,7 @@
 //   ready <opponent item> <computer side>
 //   <the game's record, as the rules write it>
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <cstdio>
 
@@ -36,7 +37,15 @@ int main(int argc, char** argv)
         return 3;
     // The computer takes Green from the next turn.
     w.Opponent()->setCurrentIndex(2);
-    QTest::qWait(500); // the writer's worker has long written the last record
+    // Once the writer's worker has written the last record: the kill loses nothing of it.
+    const QString kept = qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/torvella/current");
+    const bool written = QTest::qWaitFor([&] {
+        QFile file(kept);
+        return file.open(QIODevice::ReadOnly) &&
+               ReadRecord(file.readAll().toStdString()).Record.Game == w.Board().Game().History().Game();
+    }, 30000);
+    if (!written)
+        return 4;
     TGameRecord record{"2025-03-02 14:05", {{"personne", "personne"}}, w.Board().Game().History().Game()};
     std::printf("ready %d %d\n%s", w.Opponent()->currentIndex(), w.Board().ComputerSide(), WriteRecord(record).c_str());
     std::fflush(stdout);
