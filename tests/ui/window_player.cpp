@@ -41,8 +41,9 @@ int main(int argc, char** argv)
     const QString kept = qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/torvella/current");
     const bool written = QTest::qWaitFor([&] {
         QFile file(kept);
-        return file.open(QIODevice::ReadOnly) &&
-               ReadRecord(file.readAll().toStdString()).Record.Game == w.Board().Game().History().Game();
+        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return text.contains("vert: ordinateur moyen\n") &&
+               ReadRecord(text.toStdString()).Record.Game == w.Board().Game().History().Game();
     }, 30000);
     if (!written)
         return 4;
