@@ -69,8 +69,8 @@ void TComputerPlayer::GameChanged()
 bool TComputerPlayer::MayTakeOver() const
 {
     const TGameState& s = FGame.State();
-    return FLevel && FSide != 0 && !FHeld && !FSuspended && ai::SideToAct(s) == FSide && !s.Animating && !s.Repeating &&
-           s.PelletInUse == 0;
+    return FLevel && FSide != 0 && !FHeld && !FSuspended && ai::SideToAct(s) == FSide && !s.Animating &&
+           !s.Repeating && s.PelletInUse == 0;
 }
 
 void TComputerPlayer::TakeOver()

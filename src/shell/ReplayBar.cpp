@@ -151,5 +151,6 @@ void TReplayBar::ShowControls()
     btnReplayNext->setEnabled(!FNavigator.AtEnd());
     btnReplayLast->setEnabled(!FNavigator.AtEnd());
     btnResumeHere->setEnabled(FNavigator.MayResume());
-    lReplayPosition->setText(DisplayText(std::to_string(FNavigator.Shown()) + " / " + std::to_string(FNavigator.Count())));
+    lReplayPosition->setText(
+        DisplayText(std::to_string(FNavigator.Shown()) + " / " + std::to_string(FNavigator.Count())));
 }

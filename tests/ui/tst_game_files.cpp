@@ -276,8 +276,10 @@ void TGameFilesTest::brokenFileLeavesTheBoard_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
     const QByteArray turn = "ouverture: bleu\n1. bleu B1:b1\n";
-    QTest::newRow("not ours") << QByteArray("Bonjour\n") << "Partie illisible, ligne 1 : ce n'est pas une partie de Torvella";
-    QTest::newRow("unknown version") << Headers("7") + "fin: en cours\n" << "Partie illisible, ligne 1 : version inconnue";
+    QTest::newRow("not ours") << QByteArray("Bonjour\n")
+                              << "Partie illisible, ligne 1 : ce n'est pas une partie de Torvella";
+    QTest::newRow("unknown version") << Headers("7") + "fin: en cours\n"
+                                     << "Partie illisible, ligne 1 : version inconnue";
     QTest::newRow("truncated") << Headers() + turn << "Partie illisible, ligne 9 : fichier tronqué";
     QTest::newRow("impossible action") << Headers() + "ouverture: bleu\n1. bleu B1:e5\nfin: en cours\n"
                                        << "Partie illisible, ligne 8 : action impossible";
@@ -286,7 +288,8 @@ void TGameFilesTest::brokenFileLeavesTheBoard_data()
     QTest::newRow("a line of a megabyte") << Headers() + QByteArray(1'000'000, 'a') + "\nfin: en cours\n"
                                           << "Partie illisible, ligne 7 : ligne trop longue";
     QTest::newRow("a file of a gigabyte") << QByteArray("gigabyte") << "Partie illisible : fichier trop grand";
-    QTest::newRow("missing") << QByteArray() << QString::fromUtf8("Impossible d'ouvrir « absente.torvella » : fichier introuvable");
+    QTest::newRow("missing") << QByteArray()
+                             << QString::fromUtf8("Impossible d'ouvrir « absente.torvella » : fichier introuvable");
 }
 
 // A broken file: its message, naming the line and the reason, and the game on the board exactly as it was.
@@ -304,7 +307,8 @@ void TGameFilesTest::brokenFileLeavesTheBoard()
     const QByteArray kept = FileText(fixture.StateHome.CurrentGame());
 
     QTemporaryDir folder;
-    const QString path = folder.filePath(content.isEmpty() ? QStringLiteral("absente.torvella") : QStringLiteral("partie.torvella"));
+    const QString path =
+        folder.filePath(content.isEmpty() ? QStringLiteral("absente.torvella") : QStringLiteral("partie.torvella"));
     if (content == "gigabyte") {
         QFile big(path);
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(1) << 30)); // sparse: never read
@@ -455,7 +459,8 @@ void TGameFilesTest::menuFromTheTitleBar()
         texts << action->text() + QLatin1Char('|') + action->shortcut().toString() + QLatin1Char('|') +
                      QString::number(action->isEnabled());
     const QString ellipsis = QString::fromUtf8("…");
-    QCOMPARE(texts, QStringList({"Enregistrer la partie" + ellipsis + "|Ctrl+S|0", "Ouvrir une partie" + ellipsis + "|Ctrl+O|1",
+    QCOMPARE(texts, QStringList({"Enregistrer la partie" + ellipsis + "|Ctrl+S|0",
+                                 "Ouvrir une partie" + ellipsis + "|Ctrl+O|1",
                                  "Jouer la donne n°" + ellipsis + "|Ctrl+G|1", "Revoir la dernière partie||0"}));
     menu->hide();
     w.Deal();
