@@ -632,6 +632,7 @@ void TStormTest::Storm(int events, unsigned seed, int opponent)
 {
     const TWindowStateHome stateHome;
     TTorvellaMain window; // its own message box, answered by the storm
+    window.SetFileChooser([](bool) { return QString(); }); // a file dialog would wait for a person
     TWindowDriver w(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
