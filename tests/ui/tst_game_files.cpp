@@ -129,6 +129,7 @@ private slots:
     void saveThenOpen();
     void replayStepsThroughTheGame();
     void replayOfTheGameJustFinished();
+    void jouerDuringAReplay();
     void menuFromTheTitleBar();
 };
 
@@ -442,6 +443,28 @@ void TGameFilesTest::replayOfTheGameJustFinished()
     QVERIFY(w.Board().Replaying());
     QCOMPARE(Differences(w.State(), last), QString());
     QVERIFY(w.Board().Game().History().Game().Turns == played.Turns);
+}
+
+// « Jouer » during a replay goes back to the game put aside, and deals as it always does: after the
+// question when that game is under way.
+void TGameFilesTest::jouerDuringAReplay()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    PlaySome(w);
+    w.Deal(); // abandoned: the last game to replay
+    w.ClickPawn(1); // a new game under way
+    w.Find<QAction>("aReplayLast")->trigger();
+    QVERIFY(w.Board().Replaying());
+    const std::size_t asked = fixture.Sink.Texts.size();
+    fixture.Sink.Answer = mrNo;
+    w.Deal();
+    QVERIFY(!w.Board().Replaying());
+    QCOMPARE(fixture.Sink.Texts.size(), asked + 1);
+    QCOMPARE(fixture.Sink.Texts.back(), std::string(GameTexts::AbandonQuestion));
+    QCOMPARE(w.State().CurPawn, 1); // « Non »: the game put aside goes on
+    QVERIFY(!w.Find<QWidget>("btnReplayNext")->isVisible());
+    QVERIFY(w.Opponent()->isEnabled());
 }
 
 // The mouse's way to the files: the title bar's menu button opens the menu of the four commands, with
