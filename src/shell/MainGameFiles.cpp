@@ -48,10 +48,6 @@ void TTorvellaMain::CreateFileControls()
 {
     FFiles = std::make_unique<TGameFiles>();
     FBoard->SetNumberedDeals(true);
-    FReplay = new TReplayBar(*slResize, *FBoard);
-    FDealEntry = new TDealEntry(*slResize);
-    FBoard->WatchControl(FDealEntry->eDealNumber);
-    FBoard->WatchControl(FDealEntry->btnDealNumber);
     aSaveGame = FileAction(*this, "aSaveGame", "Enregistrer la partie…", "Ctrl+S");
     aOpenGame = FileAction(*this, "aOpenGame", "Ouvrir une partie…", "Ctrl+O");
     aDealNumber = FileAction(*this, "aDealNumber", "Jouer la donne n°…", "Ctrl+G");
@@ -61,9 +57,27 @@ void TTorvellaMain::CreateFileControls()
     connect(aDealNumber, &QAction::triggered, this, &TTorvellaMain::DealNumberClick);
     connect(aReplayLast, &QAction::triggered, this, &TTorvellaMain::ReplayLastClick);
     connect(rTitleBar, &TTitleBar::MenuClicked, this, &TTorvellaMain::rMenuClick);
-    connect(FDealEntry, &TDealEntry::Confirmed, this, &TTorvellaMain::DealNumberConfirmed);
-    connect(FReplay, &TReplayBar::ResumeAsked, this, &TTorvellaMain::ResumeHereClick);
-    connect(FReplay, &TReplayBar::CloseAsked, this, &TTorvellaMain::CloseReplay);
+}
+
+TReplayBar* TTorvellaMain::ReplayBar()
+{
+    if (FReplay == nullptr) {
+        FReplay = new TReplayBar(*slResize, *FBoard);
+        connect(FReplay, &TReplayBar::ResumeAsked, this, &TTorvellaMain::ResumeHereClick);
+        connect(FReplay, &TReplayBar::CloseAsked, this, &TTorvellaMain::CloseReplay);
+    }
+    return FReplay;
+}
+
+TDealEntry* TTorvellaMain::DealEntry()
+{
+    if (FDealEntry == nullptr) {
+        FDealEntry = new TDealEntry(*slResize);
+        FBoard->WatchControl(FDealEntry->eDealNumber);
+        FBoard->WatchControl(FDealEntry->btnDealNumber);
+        connect(FDealEntry, &TDealEntry::Confirmed, this, &TTorvellaMain::DealNumberConfirmed);
+    }
+    return FDealEntry;
 }
 
 void TTorvellaMain::ResumeAtStart()
@@ -131,8 +145,8 @@ void TTorvellaMain::SaveGameClick()
     if (path.isEmpty())
         return;
     // A replay saves the record it shows, whole.
-    const TGameRecord record =
-        FReplay->Active() ? FReplay->Navigator().Record() : FFiles->Record(*FBoard, ChosenOpponent(*cbOpponent));
+    const TGameRecord record = FBoard->Replaying() ? FReplay->Navigator().Record()
+                                                   : FFiles->Record(*FBoard, ChosenOpponent(*cbOpponent));
     const std::string error = FFiles->Save(path, record);
     if (!error.empty())
         ShowMsg(error, mtError);
@@ -170,18 +184,19 @@ void TTorvellaMain::OpenReplay(const TGameRecord& record)
 {
     if (!AtRest())
         return;
-    if (!FReplay->Active())
+    if (!FBoard->Replaying())
         FBeforeReplay = std::make_unique<TGameToResume>(TGameToResume{
             FBoard->State(), FBoard->Game().History(), ChosenOpponent(*cbOpponent), FBoard->ComputerSide()});
-    FDealEntry->Close();
+    if (FDealEntry != nullptr)
+        FDealEntry->Close();
     cbOpponent->setEnabled(false); // the game put aside keeps its opponent
-    FReplay->Open(record);
+    ReplayBar()->Open(record);
     ShowControlsState();
 }
 
 void TTorvellaMain::CloseReplay()
 {
-    if (!FReplay->Active())
+    if (!FBoard->Replaying())
         return;
     FReplay->Close();
     cbOpponent->setEnabled(true);
@@ -195,8 +210,10 @@ void TTorvellaMain::CloseReplay()
 
 void TTorvellaMain::ResumeHereClick()
 {
+    if (!FBoard->Replaying())
+        return;
     const TReplayNavigator& replay = FReplay->Navigator();
-    if (!FReplay->Active() || !replay.MayResume())
+    if (!replay.MayResume())
         return;
     std::string question = "Reprendre la partie ici ?";
     if (replay.DropsRest())
@@ -228,7 +245,7 @@ void TTorvellaMain::PlayOn(const TGameToResume& game, const TGameRecord& record)
 
 void TTorvellaMain::DealNumberClick()
 {
-    FDealEntry->Open();
+    DealEntry()->Open();
 }
 
 void TTorvellaMain::DealNumberConfirmed(const QString& text)

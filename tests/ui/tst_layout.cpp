@@ -1,5 +1,6 @@
 // The main window's layout: every control at its reference place, scaled with the client area
 // (twice the design size at 1400 x 960, stretched horizontally only at 1400 x 480), fonts included.
+#include <QAction>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -75,6 +76,17 @@ QRect InkBounds(const QImage& image)
     return bounds;
 }
 
+// Shows what is built on its first showing: the replay's controls (the replay of a game of one
+// selection, abandoned) and the deal number's entry.
+void OpenFileControls(TWindowDriver& w)
+{
+    w.Deal();
+    w.ClickPawn(1);
+    w.Deal();
+    w.Find<QAction>("aReplayLast")->trigger();
+    w.Find<QAction>("aDealNumber")->trigger();
+}
+
 } // namespace
 
 class TLayoutTest : public QObject {
@@ -115,6 +127,9 @@ void TLayoutTest::controlsAtStart()
     QCOMPARE(w.TitleBar()->lShadow->text(), QStringLiteral("Torvella"));
     QVERIFY(!w.AboutShown());
     QVERIFY(!w.RulesShown());
+    // Built on their first showing: the replay's controls and the deal number's entry.
+    QVERIFY(w.Find<QWidget>("btnReplayNext") == nullptr);
+    QVERIFY(w.Find<QWidget>("eDealNumber") == nullptr);
     for (int i = 1; i <= 8; ++i)
         QVERIFY(w.Pellet(i)->isHidden());
     // Layers: the controls below the board, the board's clickable things and the overlays above it.
@@ -149,6 +164,7 @@ void TLayoutTest::places()
     QFETCH(int, xTimes);
     QFETCH(int, yTimes);
     TWindowFixture fixture(client);
+    OpenFileControls(fixture.W);
     fixture.W.OpenAbout(); // the overlay's content is laid out once it is shown
     for (const TPlace& place : Places) {
         const auto* widget = fixture.Window.findChild<QWidget*>(place.Name);
@@ -170,6 +186,7 @@ void TLayoutTest::fonts()
     QFETCH(int, xTimes);
     QFETCH(int, yTimes);
     TWindowFixture fixture(client);
+    OpenFileControls(fixture.W);
     fixture.W.OpenAbout();
     for (const TFontPlace& place : Fonts) {
         const auto* widget = fixture.Window.findChild<QWidget*>(place.Name);

@@ -106,6 +106,9 @@ private:
     void PlayOn(const TGameToResume& game, const TGameRecord& record);
     // No action or pellet use under way: the board can be put aside for a replay.
     bool AtRest() const;
+    // The replay's controls and the deal number's entry are built on their first showing.
+    TReplayBar* ReplayBar();
+    TDealEntry* DealEntry();
     QString ChooseFile(bool save);
 
     void CreateControls();
