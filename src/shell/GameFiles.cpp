@@ -37,17 +37,19 @@ void TGameFiles::Resumed(const TGameRecord& record)
 {
     FStarted = record.Date;
     FComputerSide = RecordOpponent(record).ComputerSide;
+    FOpponent = OpponentNamed(RecordOpponent(record).Level);
     FDealNumber = record.Game.DealNumber;
     FDoors = record.Game.Doors;
     FKeptOpponent.reset(); // another history, whose revisions are its own: the next Keep writes
 }
 
-void TGameFiles::FollowDeal(const TBoardArea& board)
+void TGameFiles::FollowDeal(const TBoardArea& board, TOpponent opponent)
 {
     const TPlayedGame& game = board.Game().History().Game();
     if (game.DealNumber != FDealNumber || game.Doors != FDoors) {
         FLastStarted = FStarted;
         FLastComputerSide = FComputerSide;
+        FLastOpponent = FOpponent;
         FStarted = RecordDate(QDateTime::currentDateTime());
         FDealNumber = game.DealNumber;
         FDoors = game.Doors;
@@ -55,6 +57,7 @@ void TGameFiles::FollowDeal(const TBoardArea& board)
     }
     if (board.ComputerSide() != 0)
         FComputerSide = board.ComputerSide();
+    FOpponent = opponent;
 }
 
 void TGameFiles::Keep(const TBoardArea& board, TOpponent opponent)
@@ -76,14 +79,14 @@ void TGameFiles::Flush()
 
 TGameRecord TGameFiles::Record(const TBoardArea& board, TOpponent opponent)
 {
-    FollowDeal(board);
+    FollowDeal(board, opponent);
     return RecordOf(board.Game().History().Game(), Setting(opponent, FComputerSide), FStarted);
 }
 
-TGameRecord TGameFiles::LastRecord(const TBoardArea& board, TOpponent opponent)
+TGameRecord TGameFiles::LastRecord(const TBoardArea& board)
 {
-    FollowDeal(board);
-    return RecordOf(board.Game().History().LastGame(), Setting(opponent, FLastComputerSide), FLastStarted);
+    FollowDeal(board, FOpponent);
+    return RecordOf(board.Game().History().LastGame(), Setting(FLastOpponent, FLastComputerSide), FLastStarted);
 }
 
 std::string TGameFiles::Save(const QString& path, const TGameRecord& record) const

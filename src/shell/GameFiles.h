@@ -31,7 +31,7 @@ public:
 
     // The game on the board, or the one before it (History().LastGame()), as a record.
     TGameRecord Record(const TBoardArea& board, TOpponent opponent);
-    TGameRecord LastRecord(const TBoardArea& board, TOpponent opponent);
+    TGameRecord LastRecord(const TBoardArea& board);
     // « Enregistrer la partie… »: an empty text once written, else the French reason.
     std::string Save(const QString& path, const TGameRecord& record) const;
     // « Ouvrir une partie… »: Error holds the French reason when it cannot be read.
@@ -44,15 +44,17 @@ public:
     static TGameToResume ToResume(const TGameState& state, const TGameHistory& history, const TGameRecord& record);
 
 private:
-    // Notices a new deal: its date is now, and the one before goes with the game before, as does
-    // the side the computer played in it.
-    void FollowDeal(const TBoardArea& board);
+    // Notices a new deal: its date is now, and the one before goes with the game before, as do the
+    // opponent and the side the computer played in it.
+    void FollowDeal(const TBoardArea& board, TOpponent opponent);
 
     TCurrentGameWriter FWriter;
     std::string FStarted;     // the date of the game on the board
     std::string FLastStarted; // the date of the game before it
     int FComputerSide = 0;    // the computer's side in the game on the board, once decided
     int FLastComputerSide = 0;
+    TOpponent FOpponent = TOpponent::TwoPlayers; // the last one the game on the board was kept with
+    TOpponent FLastOpponent = TOpponent::TwoPlayers;
     int FDealNumber = -1;     // the deal FStarted belongs to
     TDoors FDoors{};
     std::uint64_t FKeptRevision = 0;

@@ -171,7 +171,7 @@ void TTorvellaMain::ReplayLastClick()
 {
     if (FBoard->Game().History().LastGame().Turns.empty() || !AtRest())
         return;
-    OpenReplay(FFiles->LastRecord(*FBoard, ChosenOpponent(*cbOpponent)));
+    OpenReplay(FFiles->LastRecord(*FBoard));
 }
 
 bool TTorvellaMain::AtRest() const

@@ -436,13 +436,22 @@ void TGameFilesTest::replayOfTheGameJustFinished()
     TWindowFixture fixture;
     TWindowDriver& w = fixture.W;
     PlaySome(w);
+    w.Opponent()->setCurrentIndex(1); // the computer takes Blue from its next turn
     const TPlayedGame played = w.Board().Game().History().Game();
     const TGameState last = w.State();
     w.Deal(); // abandoned
+    w.Opponent()->setCurrentIndex(0); // two people for the next game
     w.Find<QAction>("aReplayLast")->trigger();
     QVERIFY(w.Board().Replaying());
     QCOMPARE(Differences(w.State(), last), QString());
     QVERIFY(w.Board().Game().History().Game().Turns == played.Turns);
+    // Saved from the replay, the record names who played it then.
+    QTemporaryDir folder;
+    fixture.SavePath = folder.filePath(QStringLiteral("derniere.torvella"));
+    w.Find<QAction>("aSaveGame")->trigger();
+    const QByteArray saved = FileText(fixture.SavePath);
+    QVERIFY2(saved.contains("\nbleu: ordinateur facile\nvert: personne\n"), saved.constData());
+    QVERIFY(saved.contains("\nfin: abandon\n"));
 }
 
 // « Jouer » during a replay goes back to the game put aside, and deals as it always does: after the
