@@ -15,7 +15,9 @@
 #include "BoardArea.h"
 #include "ClientArea.h"
 #include "FrameEdge.h"
+#include "GameFiles.h"
 #include "MessageForm.h"
+#include "ReplayBar.h"
 #include "RulesOverlay.h"
 #include "Theme.h"
 #include "TitleBar.h"
@@ -45,6 +47,8 @@ TTorvellaMain::TTorvellaMain()
     FClient = new TClientArea(this);
     CreateControls();
     CreateBoard();
+    CreateFileControls();
+    ResumeAtStart();
 
     tResize = new QTimer(this);
     tResize->setObjectName("tResize");
@@ -146,6 +150,7 @@ int TTorvellaMain::ShowMsg(const std::string& text, TMsgType kind)
 
 void TTorvellaMain::btnPlayClick()
 {
+    CloseReplay(); // back to the game put aside, which "Jouer" may abandon
     FBoard->Deal();
 }
 
@@ -165,6 +170,7 @@ void TTorvellaMain::cbOpponentChange(int index)
     static constexpr TOpponent Opponents[] = {TOpponent::TwoPlayers, TOpponent::Facile, TOpponent::Moyen,
                                               TOpponent::Fort};
     FBoard->SetOpponent(index >= 0 && index <= 3 ? Opponents[index] : TOpponent::TwoPlayers);
+    KeepGame();
 }
 
 void TTorvellaMain::rAboutClick()
