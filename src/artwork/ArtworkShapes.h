@@ -22,6 +22,14 @@ QImage Pellet(QSize size, const QColor& body);
 QImage WallBar(QSize size, bool rising);
 // A patch of the cell colour, opaque in the middle and tapering to points at top and bottom.
 QImage DoorPatch(QSize size);
+
+// The game's files and their replay (ReplayPictures.cpp).
+QImage FilePage(QSize size);
+// step: -2 to the start, -1 one back, 1 one on, 2 to the end.
+QImage ReplayArrow(QSize size, int step);
+QImage ResumeHere(QSize size);
+QImage CloseCross(QSize size);
+
 // The keyboard's focus ring: a hexagonal band just inside the outline of a cell that fills the
 // picture (flat top and bottom), in the yellow of the action pictures with a dark edge.
 QImage FocusRing(QSize size);

@@ -10,6 +10,34 @@
 #include "PowerPelletControl.h"
 #include "YPelletStrip.h"
 
+namespace {
+
+std::optional<ai::TLevel> LevelOf(TOpponent opponent)
+{
+    switch (opponent) {
+    case TOpponent::Facile: return ai::TLevel::Facile;
+    case TOpponent::Moyen: return ai::TLevel::Moyen;
+    case TOpponent::Fort: return ai::TLevel::Fort;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string OpponentLevelName(TOpponent opponent)
+{
+    const std::optional<ai::TLevel> level = LevelOf(opponent);
+    return level ? std::string(ai::LevelName(*level)) : std::string();
+}
+
+TOpponent OpponentNamed(std::string_view level)
+{
+    for (TOpponent opponent : {TOpponent::Facile, TOpponent::Moyen, TOpponent::Fort})
+        if (!level.empty() && OpponentLevelName(opponent) == level)
+            return opponent;
+    return TOpponent::TwoPlayers;
+}
+
 TBoardArea::TBoardArea(QWidget* host)
     : QWidget(host)
     , FHost(host)
@@ -132,17 +160,68 @@ void TBoardArea::SetAnimations(bool on)
 
 void TBoardArea::SetOpponent(TOpponent opponent)
 {
-    switch (opponent) {
-    case TOpponent::TwoPlayers: Computer->SetLevel(std::nullopt); return;
-    case TOpponent::Facile: Computer->SetLevel(ai::TLevel::Facile); return;
-    case TOpponent::Moyen: Computer->SetLevel(ai::TLevel::Moyen); return;
-    case TOpponent::Fort: Computer->SetLevel(ai::TLevel::Fort); return;
-    }
+    Computer->SetLevel(LevelOf(opponent));
 }
 
 void TBoardArea::Restore(const TGameState& position)
 {
     Controller->Restore(position);
+}
+
+void TBoardArea::SetNumberedDeals(bool on)
+{
+    FGame->SetNumberedDeals(on);
+}
+
+void TBoardArea::DealNumber(int number)
+{
+    // During the computer's turn the computer asks; on "Oui" the number is dealt on the fresh board.
+    if (Computer->Playing()) {
+        Computer->btnPlayClick();
+        if (Computer->Playing())
+            return;
+    }
+    Controller->DealNumbered(number);
+}
+
+void TBoardArea::Resume(const TGameState& state, const TGameHistory& history, TOpponent opponent, int computerSide)
+{
+    // The computer lets go first, so that the new position does not make it take over at its old level.
+    Computer->Resume(std::nullopt, 0);
+    Controller->Resume(state, history);
+    if (FReplaying)
+        Controller->SetComputerTurn(true); // the person's hands stay off
+    Computer->Resume(LevelOf(opponent), computerSide);
+}
+
+void TBoardArea::SetReplay(bool on)
+{
+    FReplaying = on;
+    // On, the computer stops before the hands go off; off, they come back before it may take over.
+    if (on) {
+        Computer->Suspend(true);
+        Controller->SetComputerTurn(true);
+    } else {
+        Controller->SetComputerTurn(false);
+        Computer->Suspend(false);
+    }
+}
+
+bool TBoardArea::PlayEntry(const TPlayed& entry)
+{
+    if ((entry.Kind != TPlayedKind::Move && entry.Kind != TPlayedKind::Turn) || State().Animating)
+        return false;
+    const TActionType action = entry.Kind == TPlayedKind::Move ? ActionMove : entry.Direction;
+    // The clicks of a person: the pawn selected when it is not the current one, then the zone.
+    Controller->PlayCommand([&entry, action](TTorvellaGame& game) {
+        if (game.State().CurPawn != entry.Pawn) {
+            game.PointPawn(entry.Pawn);
+            game.FormMouseDown();
+        }
+        game.PointZone(entry.Cell, action);
+        game.FormMouseDown();
+    });
+    return true;
 }
 
 bool TBoardArea::ComputerPlaying() const

@@ -41,9 +41,16 @@ bool TBoardKeyboard::eventFilter(QObject* watched, QEvent* event)
 
 bool TBoardKeyboard::TakesKeysOf(QObject* receiver) const
 {
-    // The window hands a key to its focus widget: the board takes it there, once.
     const auto* widget = qobject_cast<const QWidget*>(receiver);
     if (widget == nullptr || widget->window() != FArea.window() || !FArea.isVisible())
+        return false;
+    // The key's first delivery, to the focus widget (the window when none has the focus): never as
+    // it goes on to the parents of a control that let it go (Enter after a deal number's entry).
+    const QWidget* focus = QApplication::focusWidget();
+    if (widget != (focus != nullptr ? focus : widget->window()))
+        return false;
+    // A control that takes text (the deal number) keeps its keys: Space, the arrows, Enter.
+    if (widget->testAttribute(Qt::WA_InputMethodEnabled))
         return false;
     return std::none_of(FPanels.begin(), FPanels.end(),
                         [](const QPointer<QWidget>& panel) { return panel && panel->isVisible(); });

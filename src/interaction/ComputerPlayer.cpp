@@ -69,8 +69,8 @@ void TComputerPlayer::GameChanged()
 bool TComputerPlayer::MayTakeOver() const
 {
     const TGameState& s = FGame.State();
-    return FLevel && FSide != 0 && !FHeld && ai::SideToAct(s) == FSide && !s.Animating && !s.Repeating &&
-           s.PelletInUse == 0;
+    return FLevel && FSide != 0 && !FHeld && !FSuspended && ai::SideToAct(s) == FSide && !s.Animating &&
+           !s.Repeating && s.PelletInUse == 0;
 }
 
 void TComputerPlayer::TakeOver()
@@ -299,4 +299,32 @@ bool TComputerPlayer::GiveBackHand()
     // Once the person's click has been played: a click that changed nothing leaves the side at 0.
     QTimer::singleShot(0, this, &TComputerPlayer::GameChanged);
     return true;
+}
+
+void TComputerPlayer::Stop()
+{
+    if (!Playing())
+        return;
+    FHeld = false;
+    FTimerHeld = false;
+    CancelSearch();
+    EndTurn();
+}
+
+void TComputerPlayer::Resume(std::optional<ai::TLevel> level, int side)
+{
+    Stop();
+    FLevel = level;
+    FSide = level ? side : 0;
+    if (MayTakeOver())
+        TakeOver();
+}
+
+void TComputerPlayer::Suspend(bool on)
+{
+    FSuspended = on;
+    if (on)
+        Stop();
+    else if (MayTakeOver())
+        TakeOver();
 }

@@ -43,6 +43,13 @@ public:
     // "Annuler" or the person's yellow strip during the pause before the take-over: the person keeps
     // the hand, as a side at 0 may still undo or spend a yellow pellet. False once the pause is over.
     bool GiveBackHand();
+    // Ends the computer's turn under way at once, without a question: another game goes on the board.
+    void Stop();
+    // A resumed game: the level, and the side the computer already plays (0 while nobody opened).
+    // It takes over at once when that side has the hand.
+    void Resume(std::optional<ai::TLevel> level, int side);
+    // Suspended, it never takes over: a game being replayed is only looked at.
+    void Suspend(bool on);
 
     // For tests: the pauses (ms) and the seed of the next searches.
     int TakeOverDelay = TakeOverPause;
@@ -86,6 +93,7 @@ private:
     int FSide = 0;
     TStage FStage = TStage::Idle;
     bool FHeld = false;          // a question is on screen
+    bool FSuspended = false;     // a replay is on the board
     bool FWaitingAction = false; // a step's animation runs
     bool FPauseOver = false;     // the take-over pause has run out
     bool FTurnReady = false;     // the engine's turn has arrived

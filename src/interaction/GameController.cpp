@@ -113,6 +113,16 @@ void TGameController::btnPlayClick()
     ClearPendingAction(); // the pointer is on the button, away from the new board
 }
 
+void TGameController::DealNumbered(int number)
+{
+    const TGameState before = FGame.State();
+    FGame.PlayNumberedDeal(number);
+    if (FGame.State() == before)
+        return;
+    AfterCommand(before);
+    ClearPendingAction();
+}
+
 void TGameController::btnUndoClick()
 {
     if (FComputerTurn)

@@ -49,6 +49,8 @@ public:
 
     // --- Controls ---------------------------------------------------------------------------------
     void btnPlayClick();
+    // Deals board number 1..999 999 999, asking first as "Jouer" does.
+    void DealNumbered(int number);
     void btnUndoClick();
     void rPelletClick(int index);
     void pbYPelletClick(int side);
@@ -58,6 +60,8 @@ public:
     void Relayout();
     // Puts the game in a position at rest, dropping any action under way and its animation.
     void Restore(const TGameState& position);
+    // Puts a game read from a record on the board, its history with it, dropping any action under way.
+    void Resume(const TGameState& state, const TGameHistory& history);
 
     // Hit-tests board pixel (x, y) and updates the pending action, the cursor and the indicator.
     void UpdateHover(int x, int y);

@@ -95,3 +95,12 @@ void TGameController::Restore(const TGameState& position)
     AfterCommand(before);
     FBoard.update();
 }
+
+void TGameController::Resume(const TGameState& state, const TGameHistory& history)
+{
+    const TGameState before = FGame.State();
+    DropAnimations();
+    FGame.Resume(state, history);
+    AfterCommand(before);
+    FBoard.update();
+}

@@ -83,5 +83,7 @@ void TTorvellaMain::ShowControlsState()
     const TGameState& state = FBoard->State();
     lNbActionsB->setText(QString::fromStdString(state.CounterText[1]));
     lNbActionsG->setText(QString::fromStdString(state.CounterText[2]));
-    btnUndo->setEnabled(state.UndoEnabled);
+    btnUndo->setEnabled(state.UndoEnabled && !FBoard->Replaying());
+    ShowDealNumber();
+    KeepGame();
 }

@@ -3,6 +3,7 @@
 // turn, and a whole turn played with keys only giving the position the same turn gives with clicks.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include "DoorGrid.h"
@@ -152,6 +153,28 @@ private slots:
         QCOMPARE(w.Opponent()->currentIndex(), 1);
         QVERIFY(!w.RingShown());
         QCOMPARE(w.State().GameMode, int(ModeDealt));
+    }
+
+    // A control that takes text keeps its keys: the deal number's entry moves its cursor with the
+    // arrows and deals with Enter, and the ring never shows.
+    void textEntryKeepsItsKeys()
+    {
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        w.Deal();
+        w.Key(Qt::Key_G, Qt::ControlModifier);
+        auto* entry = w.Find<QLineEdit>("eDealNumber");
+        QVERIFY(entry->isVisible());
+        QTRY_VERIFY(entry->hasFocus());
+        QTest::keyClicks(entry, QStringLiteral("25"));
+        w.Key(Qt::Key_Left);
+        w.Key(Qt::Key_Left);
+        w.Key(Qt::Key_Space); // "25" becomes " 25", which the entry reads as 25
+        QCOMPARE(entry->cursorPosition(), 1);
+        QVERIFY(!w.RingShown());
+        w.Key(Qt::Key_Return);
+        QCOMPARE(w.State().DealNumber, 25);
+        QVERIFY(!w.RingShown());
     }
 
     // While the computer plays, every board key does nothing and the ring stays away; the hand

@@ -21,6 +21,7 @@
 #include "Distance.h"
 #include "MessageForm.h"
 #include "WindowDriver.h"
+#include "WindowStateHome.h"
 
 namespace {
 
@@ -629,7 +630,9 @@ void TStormTest::RandomEventsWithTheComputer()
 
 void TStormTest::Storm(int events, unsigned seed, int opponent)
 {
+    const TWindowStateHome stateHome;
     TTorvellaMain window; // its own message box, answered by the storm
+    window.SetFileChooser([](bool) { return QString(); }); // a file dialog would wait for a person
     TWindowDriver w(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

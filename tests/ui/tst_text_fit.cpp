@@ -2,6 +2,8 @@
 // the smallest, usual, stretched and 4K sizes: inside the room its control's style gives it and clear
 // of the pictures in that control. The check walks each window's controls, so a new one is covered.
 #include <QApplication>
+#include <QAction>
+#include <QLineEdit>
 #include <QTest>
 
 #include "GameFonts.h"
@@ -78,12 +80,13 @@ void TTextFitTest::initTestCase()
 void TTextFitTest::textsFit_data()
 {
     QTest::addColumn<QSize>("client");
-    QTest::addColumn<QString>("window"); // "main", "about", "rules" or "message"
+    QTest::addColumn<QString>("window"); // "main", "about", "replay", "rules" or "message"
     QTest::addColumn<TMsgType>("kind");
     QTest::addColumn<QString>("text");
     for (const TClientSize& size : Sizes) {
         QTest::addRow("%s, main window", size.Name) << size.Client << "main" << mtWarning << QString();
         QTest::addRow("%s, about", size.Name) << size.Client << "about" << mtWarning << QString();
+        QTest::addRow("%s, replay and deal entry", size.Name) << size.Client << "replay" << mtWarning << QString();
         // The rules panel's page in the text column.
         for (int page = 1; page <= RulesPages::Count; ++page)
             QTest::addRow("%s, rules page %d", size.Name, page)
@@ -105,6 +108,16 @@ void TTextFitTest::textsFit()
     QStringList faults;
     if (window == QLatin1String("main")) {
         fixture.W.Deal(); // a game on: the counters show their numbers
+        faults = TextFit::Faults(main, *FRecorder);
+    } else if (window == QLatin1String("replay")) {
+        // A game of one selection abandoned, replayed; the deal number's entry open with a long number.
+        fixture.W.Deal();
+        fixture.W.ClickPawn(1);
+        fixture.W.Deal();
+        fixture.W.Find<QAction>("aReplayLast")->trigger();
+        fixture.W.Find<QAction>("aDealNumber")->trigger();
+        fixture.W.Find<QLineEdit>("eDealNumber")->setText(QStringLiteral("999 999 999"));
+        QVERIFY(fixture.W.Find<QWidget>("btnResumeHere")->isVisible());
         faults = TextFit::Faults(main, *FRecorder);
     } else if (window == QLatin1String("about")) {
         fixture.W.OpenAbout();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "BoardGeometry.h"
 #include "Cell.h"
@@ -30,6 +31,10 @@ struct TBoardMessage {
 
 // Who plays the other side: a second person, or the computer at a level.
 enum class TOpponent { TwoPlayers, Facile, Moyen, Fort };
+// The computer's level as a record names it ("moyen"), empty for two people; and back, an unknown
+// name giving two people.
+std::string OpponentLevelName(TOpponent opponent);
+TOpponent OpponentNamed(std::string_view level);
 
 // The board lets clicks through to whatever lies beneath it in its host (the widget it is placed
 // in): it takes the pointer events that reach the host and that no control took. Its clickable
@@ -47,9 +52,9 @@ public:
     // Lays the board out at its present size: the geometry, the pictures at their new size, the
     // strips, the power pellets, the zones and whatever floats over the board.
     void LayoutBoard();
-    // Has the board picture of a layout at that size drawn ahead, on another thread, while the
-    // holder builds the rest of its first frame.
-    void PrepareLayout(QSize size) const;
+    // Has the board picture of a layout at that size and pixel ratio drawn ahead, on another
+    // thread, while the holder builds the rest of its first frame (before any board exists).
+    static void PrepareLayout(QSize size, qreal ratio);
     bool LaidOut() const { return FGeometry.SideSize > 0; }
     // "Jouer": deals a new board (asking first about a game under way); during the computer's turn
     // it asks whether to abandon the game.
@@ -69,6 +74,20 @@ public:
     void WatchPanel(QWidget* panel);
     // Puts the board in a position at rest, dropping any action under way.
     void Restore(const TGameState& position);
+    // On: every deal has a number (State().DealNumber), drawn from the board's generator.
+    void SetNumberedDeals(bool on);
+    // Deals board number 1..999 999 999, asking first about a game under way as "Deal" does.
+    void DealNumber(int number);
+    // Puts a game read from a record on the board with its history, dropping anything under way:
+    // the opponent and the side the computer plays in it (0 while nobody has opened). The computer
+    // takes over at once when its side has the hand (never during a replay).
+    void Resume(const TGameState& state, const TGameHistory& history, TOpponent opponent, int computerSide);
+    // A replay on the board: it takes no play from the person and the computer never takes over.
+    void SetReplay(bool on);
+    bool Replaying() const { return FReplaying; }
+    // Plays a replayed move or ordinary turn as the person would, with its animation; false for
+    // another kind of entry (the holder then resumes the position after it).
+    bool PlayEntry(const TPlayed& entry);
 
     // --- What it holds, read only -----------------------------------------------------------------
     const TTorvellaGame& Game() const { return *FGame; }
@@ -145,6 +164,7 @@ private:
     std::unique_ptr<TGameController> Controller;
     // Goes before the controller it plays through.
     std::unique_ptr<TComputerPlayer> Computer;
+    bool FReplaying = false;
     // The keys over the board and the focus ring; goes first.
     std::unique_ptr<TBoardKeyboard> Keyboard;
 };
