@@ -132,6 +132,7 @@ void TRulesOverlay::ShowPage(int page)
 void TRulesOverlay::CreateTry()
 {
     pnlTry = new TRulesTryBoard(pnlRules);
+    pnlTry->SetAnimations(FAnimations);
     Place(pnlTry, TryBoardBounds);
     lRulesTryMessage = AddLabel(*this, pnlRules, "lRulesTryMessage", TryMessageBounds, GameFonts::Text(11, true),
                                 Qt::AlignLeft | Qt::AlignBottom);
@@ -175,6 +176,13 @@ void TRulesOverlay::btnRulesTryClick()
 {
     FTrying = !FTrying;
     ShowTry();
+}
+
+void TRulesOverlay::SetAnimations(bool on)
+{
+    FAnimations = on;
+    if (pnlTry != nullptr)
+        pnlTry->SetAnimations(on);
 }
 
 void TRulesOverlay::btnTryAgainClick()

@@ -42,7 +42,8 @@ void TRulesTryBoard::Start(int page)
     FPage = page;
     const TGameState& position = TryPositions::Position(TryGoals::PositionOf(page)).State;
     FBoard->Restore(position);
-    FProgress.Reset(position);
+    FBoard->SetAnimations(FAnimations);
+    FProgress.Reset(FBoard->State());
     FMessage.clear();
     FMessageFresh = false;
     BoardChanged();
@@ -51,6 +52,12 @@ void TRulesTryBoard::Start(int page)
 void TRulesTryBoard::Undo()
 {
     FBoard->Undo();
+}
+
+void TRulesTryBoard::SetAnimations(bool on)
+{
+    FAnimations = on;
+    FBoard->SetAnimations(on);
 }
 
 QString TRulesTryBoard::Status() const

@@ -21,6 +21,8 @@ public:
     void Start(int page);
     // "Annuler" of the try-it board.
     void Undo();
+    // "Avec animations", kept for the positions to come.
+    void SetAnimations(bool on);
 
     int Page() const { return FPage; }
     bool Done() const { return FProgress.Done(FPage); }
@@ -48,6 +50,7 @@ private:
     QLabel* lNbActionsB = nullptr;
     QLabel* lNbActionsG = nullptr;
     int FPage = 0;
+    bool FAnimations = true;
     TryGoals::TProgress FProgress;
     QString FMessage;
     bool FMessageFresh = false; // given during the command whose completion comes next

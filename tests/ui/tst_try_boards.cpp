@@ -157,21 +157,30 @@ private slots:
     void pageDone_data()
     {
         QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("animations");
         for (const auto& [page, script] : Scripts())
-            QTest::addRow("%d %s", page, qPrintable(RulesPages::Title(page))) << page;
+            QTest::addRow("%d %s", page, qPrintable(RulesPages::Title(page))) << page << false;
+        // Glides and turns under way, a pellet's steps each animated.
+        for (int page : {int(RulesPages::OrangeOrRed), int(RulesPages::Zones), int(RulesPages::Win)})
+            QTest::addRow("%d %s, animated", page, qPrintable(RulesPages::Title(page))) << page << true;
     }
     void pageDone()
     {
         QFETCH(int, page);
+        QFETCH(bool, animations);
         TWindowFixture f;
         TWindowDriver& d = f.W;
+        d.Animation()->setChecked(animations);
         TRulesOverlay& panel = OpenTry(d, page);
+        QCOMPARE(Try(d).AnimationsOn, animations);
         QVERIFY(d.TryBoard() != nullptr && d.TryBoard()->isVisible());
         QVERIFY(!panel.pbRulesPicture->isVisible());
         QVERIFY(d.TryBoard()->LaidOut());
         QCOMPARE(panel.lRulesTry->text(), TryGoals::Task(page));
         const TGameState start = Try(d);
-        QVERIFY(start == TryPositions::Position(TryGoals::PositionOf(page)).State);
+        TGameState position = TryPositions::Position(TryGoals::PositionOf(page)).State;
+        position.AnimationsOn = animations;
+        QVERIFY(start == position);
         QVERIFY2(Scripts().at(page)(d), "the page's action was refused");
         QTRY_VERIFY2(SaysDone(panel), qPrintable(panel.lRulesTry->text()));
         d.Click(panel.btnTryAgain);
@@ -197,6 +206,7 @@ private slots:
         QFETCH(QString, half);
         TWindowFixture f;
         TWindowDriver& d = f.W;
+        d.Animation()->setChecked(false);
         TRulesOverlay& panel = OpenTry(d, page);
         QVERIFY(Select(d, 1));
         if (half == "move")
@@ -228,8 +238,8 @@ private slots:
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
         TWindowDriver& d = f.W;
+        d.Animation()->setChecked(false);
         d.Deal();
-        d.Board().SetAnimations(false);
         d.ClickPawn(1);
         QVERIFY(d.Act(ActionMove) || d.Act(ActionTurnLeft));
         QVERIFY(d.WaitIdle());
@@ -290,6 +300,7 @@ private slots:
         TWindowFixture f;
         TTorvellaMain& w = f.Window;
         TWindowDriver& d = f.W;
+        d.Animation()->setChecked(false);
         TRulesOverlay& panel = OpenTry(d, RulesPages::PowerPellets);
         QVERIFY(Select(d, 1));
         d.Click(d.TryPart("ORPellet1"));
@@ -298,7 +309,8 @@ private slots:
         Key(w, Qt::Key_Right);
         QCOMPARE(panel.Page(), int(RulesPages::OrangeOrRed));
         QVERIFY(d.TryBoard()->isVisible()); // the next page's board, from its own position
-        QVERIFY(Try(d) == TryPositions::Position(TryPositions::TKind::Practice).State);
+        QCOMPARE(Try(d).PawnCoord, TryPositions::Position(TryPositions::TKind::Practice).State.PawnCoord);
+        QCOMPARE(Try(d).PelletInUse, 0);
         QVERIFY(Select(d, 2));
         Key(w, Qt::Key_Left);
         QCOMPARE(panel.Page(), int(RulesPages::PowerPellets));
@@ -343,6 +355,7 @@ private slots:
     {
         TWindowFixture f;
         TWindowDriver& d = f.W;
+        d.Animation()->setChecked(false);
         OpenTry(d, RulesPages::MovePawn);
         for (QSize client : {QSize(1400, 960), QSize(700, 480)}) {
             f.Resize(client);

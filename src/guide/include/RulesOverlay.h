@@ -33,6 +33,8 @@ public:
     void btnTryAgainClick();
     void btnTryUndoClick();
     bool Trying() const { return FTrying; }
+    // "Avec animations" for the try-it boards.
+    void SetAnimations(bool on);
 
     TAboutBackground* rBackRules;
     QFrame* pnlRules;
@@ -61,4 +63,5 @@ private:
 
     int FPage = 1;
     bool FTrying = false;
+    bool FAnimations = true;
 };
