@@ -28,10 +28,10 @@ constexpr QRectF NextBounds(492, 380, 112, 30);
 constexpr QRectF TryToggleBounds(476, 330, 130, 28);
 // A try-it board in the picture's place, at the window's proportions, its lines and buttons below it.
 constexpr QRectF TryBoardBounds(14, 46, 292, 200);
-constexpr QRectF TryMessageBounds(14, 250, 292, 36);
-constexpr QRectF TryStatusBounds(14, 288, 292, 40);
-constexpr QRectF TryUndoBounds(14, 334, 112, 28);
-constexpr QRectF TryAgainBounds(194, 334, 112, 28);
+constexpr QRectF TryMessageBounds(14, 250, 292, 30);
+constexpr QRectF TryStatusBounds(14, 282, 292, 48);
+constexpr QRectF TryUndoBounds(14, 334, 120, 28);
+constexpr QRectF TryAgainBounds(176, 334, 130, 28);
 
 QLabel* AddLabel(TScaledLayout& layout, QWidget* parent, const char* name, const QRectF& bounds, const QFont& font,
                  Qt::Alignment alignment)
@@ -138,8 +138,9 @@ void TRulesOverlay::CreateTry()
                                 Qt::AlignLeft | Qt::AlignBottom);
     lRulesTryMessage->setWordWrap(true);
     lRulesTryMessage->setStyleSheet(QStringLiteral("color: #B22222"));
+    // Centred: the accent of a first « À » stands clear of the label's top.
     lRulesTry = AddLabel(*this, pnlRules, "lRulesTry", TryStatusBounds, GameFonts::Text(12),
-                         Qt::AlignLeft | Qt::AlignTop);
+                         Qt::AlignLeft | Qt::AlignVCenter);
     lRulesTry->setWordWrap(true);
     btnTryUndo = AddButton(*this, pnlRules, "btnTryUndo", QStringLiteral("Annuler"), TryUndoBounds);
     btnTryAgain = AddButton(*this, pnlRules, "btnTryAgain", QStringLiteral("Recommencer"), TryAgainBounds);
@@ -168,6 +169,8 @@ void TRulesOverlay::ShowTry()
 void TRulesOverlay::ShowTryStatus()
 {
     lRulesTry->setText(pnlTry->Status());
+    // « Bien joué » in green, as a door that may be passed is ringed.
+    lRulesTry->setStyleSheet(pnlTry->Done() ? QStringLiteral("color: #1E9640") : QString());
     lRulesTryMessage->setText(pnlTry->Message());
     btnTryUndo->setEnabled(pnlTry->UndoEnabled());
 }
