@@ -244,6 +244,7 @@ private slots:
         QVERIFY(d.Act(ActionMove) || d.Act(ActionTurnLeft));
         QVERIFY(d.WaitIdle());
         const TGameState before = d.State();
+        const std::uint64_t revision = d.Board().Game().History().Revision();
         QVERIFY(before.UndoEnabled && before.CurPawn != 0);
         const QString counter = d.CounterText(1);
         for (int page : {int(RulesPages::Win), int(RulesPages::Undo), int(RulesPages::OrangeOrRed)}) {
@@ -253,6 +254,7 @@ private slots:
             QVERIFY(!d.RulesShown());
         }
         QVERIFY(d.State() == before);
+        QCOMPARE(d.Board().Game().History().Revision(), revision);
         QCOMPARE(d.CounterText(1), counter);
         QVERIFY(d.UndoButton()->isEnabled());
         QVERIFY(f.Sink.Texts.empty());
@@ -316,6 +318,27 @@ private slots:
         QCOMPARE(panel.Page(), int(RulesPages::PowerPellets));
         Key(w, Qt::Key_Escape);
         QVERIFY(panel.isHidden());
+    }
+
+    // The board's own pointer: a hand over a pawn that may be chosen, and over a zone no pointer but
+    // the action's picture.
+    void pointerOnTheBoard()
+    {
+        TWindowFixture f;
+        TWindowDriver& d = f.W;
+        OpenTry(d, RulesPages::MovePawn);
+        const QPoint pawn = d.TryCellPoint(Try(d).PawnCoord[1]);
+        d.MoveTo(pawn);
+        QCOMPARE(d.CursorAt(pawn), Qt::PointingHandCursor);
+        QVERIFY(Select(d, 1));
+        const std::optional<TPoint> cell = CandidateFor(d, ActionMove);
+        QVERIFY(cell);
+        const QPoint zone = d.TryZonePoint(*cell, ActionMove);
+        d.MoveTo(zone);
+        QCOMPARE(d.CursorAt(zone), Qt::BlankCursor);
+        auto* indicator = d.TryPart("rActionIndicator");
+        QVERIFY(indicator != nullptr && indicator->isVisible());
+        QVERIFY(!d.Indicator()->isVisible()); // the window's own stays hidden
     }
 
     // « Voir l'image » gives the picture back, and pages without a board show theirs with no button.
