@@ -34,7 +34,12 @@ TRulesTryBoard::TRulesTryBoard(QWidget* parent)
     connect(FBoard, &TBoardArea::MessageToShow, this, &TRulesTryBoard::ShowMessage, Qt::DirectConnection);
     connect(FBoard, &TBoardArea::StateChanged, this, &TRulesTryBoard::BoardChanged);
     connect(FBoard, &TBoardArea::ActionCompleted, this, &TRulesTryBoard::BoardSettled);
-    connect(this, &TScaledLayout::Rescaled, this, &TRulesTryBoard::Relayout);
+    tTryResize = new QTimer(this);
+    tTryResize->setObjectName("tTryResize");
+    tTryResize->setSingleShot(true);
+    tTryResize->setInterval(100);
+    connect(tTryResize, &QTimer::timeout, this, &TRulesTryBoard::Relayout);
+    connect(this, &TScaledLayout::Rescaled, tTryResize, qOverload<>(&QTimer::start));
 }
 
 void TRulesTryBoard::Start(int page)
@@ -73,6 +78,7 @@ bool TRulesTryBoard::UndoEnabled() const
 void TRulesTryBoard::showEvent(QShowEvent* event)
 {
     TScaledLayout::showEvent(event);
+    tTryResize->stop();
     Relayout();
 }
 

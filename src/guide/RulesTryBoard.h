@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QTimer>
 
 #include "ScaledLayout.h"
 #include "TryGoals.h"
@@ -49,6 +50,8 @@ private:
     TBoardArea* FBoard = nullptr;
     QLabel* lNbActionsB = nullptr;
     QLabel* lNbActionsG = nullptr;
+    // As the window's board, laid out after 100 ms without a new size.
+    QTimer* tTryResize = nullptr;
     int FPage = 0;
     bool FAnimations = true;
     TryGoals::TProgress FProgress;
