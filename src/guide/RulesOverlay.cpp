@@ -169,8 +169,11 @@ void TRulesOverlay::ShowTry()
 void TRulesOverlay::ShowTryStatus()
 {
     lRulesTry->setText(pnlTry->Status());
-    // « Bien joué » in green, as a door that may be passed is ringed.
-    lRulesTry->setStyleSheet(pnlTry->Done() ? QStringLiteral("color: #1E9640") : QString());
+    // « Bien joué » in green, as a door that may be passed is ringed; the board changes at every
+    // pointer move, the style only when it must.
+    const QString sheet = pnlTry->Done() ? QStringLiteral("color: #1E9640") : QString();
+    if (lRulesTry->styleSheet() != sheet)
+        lRulesTry->setStyleSheet(sheet);
     lRulesTryMessage->setText(pnlTry->Message());
     btnTryUndo->setEnabled(pnlTry->UndoEnabled());
 }

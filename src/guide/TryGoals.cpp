@@ -77,6 +77,10 @@ void TProgress::Saw(const TTorvellaGame& game)
     const TGameState& s = game.State();
     if (s.Animating || s.Repeating || s.PelletInUse != 0)
         return; // only the board at rest tells what was done
+    // A pointer move changes the pending action alone: nothing to learn, nothing to copy.
+    if (s.GameMode == FLast.GameMode && s.CurPawn == FLast.CurPawn && s.Players == FLast.Players &&
+        s.ORPellets == FLast.ORPellets)
+        return;
     const int side = s.GameMode;
     const bool playing = side == ModeBlue || side == ModeGreen;
     if (playing && FLast.GameMode == ModeDealt)
