@@ -21,7 +21,8 @@ const std::array<TPageText, Count> Pages{{
      "Chaque camp a deux pions, posés au départ sur les deux cases de sa pointe du losange : bleu à gauche, "
      "vert à droite.\n\n"
      "Le but : amener ses deux pions sur les deux cases de départ de l'autre camp, entourées ici de la couleur "
-     "du camp qui doit les atteindre. Le premier camp qui y parvient gagne."},
+     "du camp qui doit les atteindre. Le premier camp qui y parvient gagne.\n\n"
+     "Sur les pages qui montrent une action, « Essayer » ouvre un petit plateau où la faire vous-même."},
     {"Une nouvelle partie",
      "« Jouer » tire au sort un nouveau plateau. Seules les portes changent d'une partie à l'autre : les pions "
      "partent de leurs pointes, et les huit pastilles jaunes sont toujours posées sur les mêmes cases.\n\n"
