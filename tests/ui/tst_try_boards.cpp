@@ -108,7 +108,8 @@ const std::map<int, TScript>& Scripts()
              if (!Select(d, 1) || !Move(d) || !d.Rules()->btnTryUndo->isEnabled())
                  return false;
              d.Click(d.Rules()->btnTryUndo);
-             return d.TryWaitIdle() && Try(d).PawnCoord[1] == TryPositions::BluePawnCell(TryPositions::TKind::Practice, 1);
+             const TPoint back = TryPositions::BluePawnCell(TryPositions::TKind::Practice, 1);
+             return d.TryWaitIdle() && Try(d).PawnCoord[1] == back;
          }},
         // Onto the yellow pellet beside the pawn, then a click on Blue's reserve.
         {YellowPellets, [](TWindowDriver& d) {
