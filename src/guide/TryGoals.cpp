@@ -25,7 +25,9 @@ const char* TaskText(int page)
     case Zones: return "À vous : tournez une case vers la gauche, une vers la droite, et déplacez un pion.";
     case TurnCell: return "À vous : choisissez un pion bleu, tournez une case vers la gauche, puis vers la droite.";
     case MovePawn: return "À vous : choisissez un pion bleu et déplacez-le.";
-    case BothPawns: return "À vous : faites deux actions avec le même pion bleu : le jeu choisit l'autre.";
+    case BothPawns:
+        return "À vous : ouvrez avec le pion bleu du haut et faites-lui deux actions. L'autre, enfermé, ne peut "
+               "pas jouer la dernière : annulez.";
     case WorkedTurn: return "À vous : ouvrez avec bleu, jouez ses 3 actions, puis cliquez sur un pion vert.";
     case Undo: return "À vous : faites une action, puis cliquez sur « Annuler ».";
     case YellowPellets: return "À vous : ramassez la pastille jaune, puis dépensez-la d'un clic sur la réserve.";
@@ -51,6 +53,7 @@ TryPositions::TKind PositionOf(int page)
     case RulesPages::NewGame:
     case RulesPages::WorkedTurn: return TryPositions::TKind::Opening;
     case RulesPages::Win: return TryPositions::TKind::Finish;
+    case RulesPages::BothPawns: return TryPositions::TKind::ShutIn;
     default: return TryPositions::TKind::Practice;
     }
 }
@@ -94,8 +97,10 @@ void TProgress::Saw(const TTorvellaGame& game)
     if (playing && side == FLast.GameMode) {
         const TActionList& now = s.Players[side].Actions;
         const TActionList& before = FLast.Players[side].Actions;
-        if (now.size() < before.size())
+        if (now.size() < before.size()) {
             FUndone = true;
+            FUndoneAfterMustUndo |= FMustUndo;
+        }
         for (std::size_t i = before.size(); i < now.size(); ++i) {
             const TAction& action = now[i];
             FTurnedLeft |= action.Action == ActionTurnLeft && action.Pellet == 0;
@@ -128,7 +133,7 @@ bool TProgress::Done(int page) const
     case Zones: return FTurnedLeft && FTurnedRight && FMoved;
     case TurnCell: return FTurnedLeft && FTurnedRight;
     case MovePawn: return FMoved;
-    case BothPawns: return FSwitched || FMustUndo;
+    case BothPawns: return FUndoneAfterMustUndo;
     case WorkedTurn: return FFirstTurnOfFour;
     case Undo: return FUndone;
     case YellowPellets: return FPicked && FSpentYellow;

@@ -34,6 +34,7 @@ private:
     bool FPicked = false, FSpentYellow = false;
     bool FSpentOrange = false, FSpentRed = false;
     bool FUndone = false, FSwitched = false, FMustUndo = false, FWon = false;
+    bool FUndoneAfterMustUndo = false;
     bool FFirstTurnOfFour = false;
 };
 

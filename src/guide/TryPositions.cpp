@@ -46,6 +46,17 @@ TDoors TryBoard()
     return doors;
 }
 
+// The same board, Blue's second start cell (0,1) closed all round; its one inner neighbour (1,1) has
+// no door, so that nothing there turns either.
+TDoors ShutInBoard()
+{
+    TDoors doors = TryBoard();
+    WriteCellDoors(doors, {1, 1}, 0);
+    doors[{0, 1}] &= static_cast<std::uint8_t>(~DoorLowerRight); // its edge with (0,2)
+    doors[{1, 0}] &= static_cast<std::uint8_t>(~DoorDown);       // its edge with (1,0)
+    return doors;
+}
+
 class TSilentSink : public IMessageSink {
 public:
     int ShowMsg(const std::string&, TMsgType) override { return mrYes; }
@@ -238,10 +249,10 @@ TPosition Play(TKind kind)
     TSilentSink sink;
     TTorvellaGame game(generator, sink);
     game.SetAnimations(false);
-    game.DealDoors(TryBoard());
+    game.DealDoors(kind == TKind::ShutIn ? ShutInBoard() : TryBoard());
     TPosition position;
     position.AsPlanned = true;
-    if (kind != TKind::Opening) {
+    if (kind == TKind::Practice || kind == TKind::Finish) {
         TArray1<TPoint, PawnCount> targets;
         for (int pawn = 1; pawn <= 2; ++pawn)
             targets[pawn] = BluePawnCell(kind, pawn);
@@ -260,7 +271,8 @@ TPosition Play(TKind kind)
 TPoint BluePawnCell(TKind kind, int pawn)
 {
     switch (kind) {
-    case TKind::Opening: return PawnStartCells[pawn];
+    case TKind::Opening:
+    case TKind::ShutIn: return PawnStartCells[pawn];
     // Both beside the yellow pellet on (4,4).
     case TKind::Practice: return pawn == 1 ? TPoint{4, 3} : TPoint{3, 5};
     case TKind::Finish: {
@@ -279,7 +291,7 @@ TPoint BluePawnCell(TKind kind, int pawn)
 
 const TPosition& Position(TKind kind)
 {
-    static std::array<std::optional<TPosition>, 3> positions;
+    static std::array<std::optional<TPosition>, 4> positions;
     std::optional<TPosition>& position = positions[static_cast<std::size_t>(kind)];
     if (!position)
         position = Play(kind);

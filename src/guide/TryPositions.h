@@ -10,6 +10,7 @@ enum class TKind {
     Opening,  // a board as "Jouer" deals it: nobody has the hand
     Practice, // mid-game, Green's turn just played: Blue's pawns by a yellow pellet and cells that turn
     Finish,   // Green's turn just played, one blue pawn on its goal and the other beside the last goal cell
+    ShutIn,   // a board as dealt, Blue's pawn on (0,1) walled in with nothing it may turn
 };
 
 struct TPosition {

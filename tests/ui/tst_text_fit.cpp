@@ -88,9 +88,10 @@ void TTextFitTest::textsFit_data()
         for (int page = 1; page <= RulesPages::Count; ++page)
             QTest::addRow("%s, rules page %d", size.Name, page)
                 << size.Client << "rules" << mtWarning << QString::number(page);
-        // A try-it board's lines and buttons: the longest task, and the line that says it is done.
-        QTest::addRow("%s, try-it board", size.Name) << size.Client << "try" << mtWarning
-                                                      << QString::number(RulesPages::PowerPellets);
+        // A try-it board's lines and buttons: the two longest tasks, and the line that says it is done.
+        for (int page : {int(RulesPages::PowerPellets), int(RulesPages::BothPawns)})
+            QTest::addRow("%s, try-it board of page %d", size.Name, page) << size.Client << "try" << mtWarning
+                                                                            << QString::number(page);
         QTest::addRow("%s, try-it board done", size.Name) << size.Client << "try done" << mtWarning
                                                            << QString::number(RulesPages::NewGame);
         QTest::addRow("%s, try-it board's message", size.Name) << size.Client << "try message" << mtWarning

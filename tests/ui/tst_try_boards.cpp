@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "GameTexts.h"
 #include "OpponentFixture.h"
 #include "RulesIllustration.h"
 #include "RulesPages.h"
@@ -101,7 +102,13 @@ const std::map<int, TScript>& Scripts()
         {Zones, [](TWindowDriver& d) { return Select(d, 1) && TurnBothWays(d) && Try(d).CurPawn == 2 && Move(d); }},
         {TurnCell, [](TWindowDriver& d) { return Select(d, 2) && TurnBothWays(d); }},
         {MovePawn, [](TWindowDriver& d) { return Select(d, 1) && Move(d); }},
-        {BothPawns, [](TWindowDriver& d) { return Select(d, 1) && Move(d) && Move(d); }},
+        // Two actions by the pawn on (1,0): the other, shut in, is chosen and cannot act; undo.
+        {BothPawns, [](TWindowDriver& d) {
+             if (!Select(d, 1) || !Move(d) || !Move(d) || Try(d).CurPawn != 2 || !d.Rules()->btnTryUndo->isEnabled())
+                 return false;
+             d.Click(d.Rules()->btnTryUndo);
+             return d.TryWaitIdle() && Try(d).Players[1].RemainingActions == 2;
+         }},
         // Blue opens and plays its three actions; Green clicks a pawn and has 4.
         {WorkedTurn, [](TWindowDriver& d) { return Select(d, 1) && Move(d) && Move(d) && Move(d) && Select(d, 3); }},
         {Undo, [](TWindowDriver& d) {
@@ -149,7 +156,8 @@ private slots:
     {
         for (int page = 1; page <= RulesPages::Count; ++page)
             QVERIFY2(TryGoals::HasTry(page) == (Scripts().count(page) == 1), qPrintable(RulesPages::Title(page)));
-        for (auto kind : {TryPositions::TKind::Opening, TryPositions::TKind::Practice, TryPositions::TKind::Finish})
+        for (auto kind : {TryPositions::TKind::Opening, TryPositions::TKind::Practice, TryPositions::TKind::Finish,
+                          TryPositions::TKind::ShutIn})
             QVERIFY(TryPositions::Position(kind).AsPlanned);
     }
 
@@ -198,6 +206,7 @@ private slots:
         QTest::newRow("one blue pawn only") << int(RulesPages::ChoosePawn) << "select";
         QTest::newRow("a pawn chosen, no turn") << int(RulesPages::TurnCell) << "select";
         QTest::newRow("one move, no switch yet") << int(RulesPages::BothPawns) << "move";
+        QTest::newRow("the forced undo met, not undone") << int(RulesPages::BothPawns) << "shut in";
         QTest::newRow("a move, no undo") << int(RulesPages::Undo) << "move";
         QTest::newRow("picked up, not spent") << int(RulesPages::YellowPellets) << "pick";
     }
@@ -214,6 +223,11 @@ private slots:
             QVERIFY(Move(d));
         if (half == "pick")
             QVERIFY(Zone(d, {4, 4}, ActionMove));
+        if (half == "shut in") {
+            QVERIFY(Move(d) && Move(d));
+            QCOMPARE(panel.lRulesTryMessage->text(),
+                     QString::fromUtf8(GameTexts::NoActionMustUndo).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        }
         QTest::qWait(50);
         QCOMPARE(panel.lRulesTry->text(), TryGoals::Task(page));
     }
