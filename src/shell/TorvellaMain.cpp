@@ -182,6 +182,8 @@ void TTorvellaMain::rAboutClick()
 
 void TTorvellaMain::btnRulesClick()
 {
+    // The try-it boards play as the window's board does, animated or not.
+    RulesOverlay()->SetAnimations(cbAnimation->isChecked());
     RulesOverlay()->Open();
 }
 
