@@ -60,6 +60,7 @@ QImage RenderExtra(int image, QSize size)
     case ImgMsgError: return ArtworkSvg::Render(TSvgPicture::MessageError, size);
     case ImgMsgQuestion: return ArtworkSvg::Render(TSvgPicture::MessageQuestion, size);
     case ImgRulesBook: return ArtworkSvg::Render(TSvgPicture::RulesBook, size);
+    case ImgHintBulb: return ArtworkSvg::Render(TSvgPicture::HintBulb, size);
     default: return {};
     }
 }

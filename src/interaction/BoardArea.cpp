@@ -6,6 +6,8 @@
 #include "BoardView.h"
 #include "ComputerPlayer.h"
 #include "GameController.h"
+#include "Hint.h"
+#include "TakeBackWalk.h"
 #include "PowerPelletControl.h"
 #include "YPelletStrip.h"
 
@@ -35,6 +37,8 @@ TBoardArea::TBoardArea(QWidget* host, const TGameState& position)
 TBoardArea::~TBoardArea()
 {
     FHost->removeEventFilter(this);
+    Hint.reset();
+    TakeBackWalk.reset();
     Computer.reset();
     Controller.reset();
     // The parts that stand in the host beside the board go with it.
@@ -63,6 +67,15 @@ void TBoardArea::CreateParts()
     Computer = std::make_unique<TComputerPlayer>(*FGame, *Controller, static_cast<IMessageSink&>(*this), this);
 
     connect(Computer.get(), &TComputerPlayer::TurnEnded, this, &TBoardArea::ComputerTurnEnded);
+    // Who may press what changes with the computer's stages: the holder shows it again.
+    connect(Computer.get(), &TComputerPlayer::StageChanged, this, &TBoardArea::StateChanged);
+    TakeBackWalk = std::make_unique<TTakeBackWalk>(*FGame, *Controller, this);
+    connect(TakeBackWalk.get(), &TTakeBackWalk::Finished, this, [this] {
+        Computer->SetTakingBack(false);
+        emit StateChanged();
+    });
+    Hint = std::make_unique<THint>(*FGame, *Controller, this);
+    connect(Hint.get(), &THint::HintShown, this, &TBoardArea::HintShown);
     connect(pbYPelletB, &TYPelletStrip::Clicked, this, &TBoardArea::pbYPelletClick);
     connect(pbYPelletG, &TYPelletStrip::Clicked, this, &TBoardArea::pbYPelletClick);
     for (QWidget* part : std::initializer_list<QWidget*>{pbYPelletB, pbYPelletG})
@@ -102,6 +115,8 @@ void TBoardArea::WatchControl(QWidget* control)
 
 void TBoardArea::Deal()
 {
+    // A take-back under way ends at once, and "Jouer" goes on from where it leaves the game.
+    TakeBackWalk->FinishNow();
     // During the computer's turn the computer asks, and stops at once on "Oui".
     if (Computer->Playing())
         Computer->btnPlayClick();
@@ -109,11 +124,70 @@ void TBoardArea::Deal()
         Controller->btnPlayClick();
 }
 
+// The side a person plays against the computer in this game, 0 with two people or before the opening.
+static int PersonSide(const TComputerPlayer& computer)
+{
+    return computer.Level() && computer.Side() != 0 ? OtherSide(computer.Side()) : 0;
+}
+
 void TBoardArea::Undo()
 {
-    if (Computer->Playing() && !Computer->GiveBackHand())
+    if (!UndoAvailable())
         return;
-    Controller->btnUndoClick();
+    if (Computer->Playing()) {
+        if (Computer->GiveBackHand())
+            Controller->btnUndoClick();
+        return;
+    }
+    const int person = PersonSide(*Computer);
+    const TGameState& s = State();
+    if (person == 0 || (s.GameMode == person && !s.Players[person].Actions.empty())) {
+        Controller->btnUndoClick();
+        return;
+    }
+    Computer->SetTakingBack(true);
+    TakeBackWalk->Start(person);
+}
+
+bool TBoardArea::UndoAvailable() const
+{
+    if (TakeBackWalk->Walking())
+        return false;
+    if (Computer->Playing())
+        return Computer->InTakeOverPause() && State().UndoEnabled;
+    const int person = PersonSide(*Computer);
+    return person == 0 ? State().UndoEnabled : FGame->CanTakeBack(person);
+}
+
+bool TBoardArea::TakingBack() const
+{
+    return TakeBackWalk->Walking();
+}
+
+bool TBoardArea::HintAvailable() const
+{
+    const TGameState& s = State();
+    const int side = ai::SideToAct(s);
+    if (side == 0 || s.PelletInUse != 0 || s.Animating || s.Repeating || Computer->Playing() ||
+        TakeBackWalk->Walking())
+        return false;
+    return !(Computer->Level() && Computer->Side() == side);
+}
+
+void TBoardArea::AskHint()
+{
+    if (HintAvailable())
+        Hint->Ask(ai::SideToAct(State()));
+}
+
+bool TBoardArea::HintSearching() const
+{
+    return Hint->Searching();
+}
+
+const std::optional<TShownHint>& TBoardArea::ShownHint() const
+{
+    return Hint->Shown();
 }
 
 void TBoardArea::SetAnimations(bool on)
@@ -133,6 +207,8 @@ void TBoardArea::SetOpponent(TOpponent opponent)
 
 void TBoardArea::Restore(const TGameState& position)
 {
+    TakeBackWalk->FinishNow();
+    Hint->Cancel();
     Controller->Restore(position);
 }
 
@@ -166,6 +242,11 @@ void TBoardArea::SetComputerPauses(int takeOver, int indicator, int quickIndicat
 void TBoardArea::SeedComputer(std::uint32_t seed)
 {
     Computer->SetSeed(seed);
+}
+
+void TBoardArea::SeedHints(std::uint32_t seed)
+{
+    Hint->SetSeed(seed);
 }
 
 int TBoardArea::ShowMsg(const std::string& text, TMsgType kind)

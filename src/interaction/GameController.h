@@ -72,6 +72,17 @@ public:
     // Drops the action under way, its animation included, and deals a new board.
     void AbandonGame();
     bool ActionInProgress() const;
+    // Puts a game computed elsewhere on the board, its state and history (the end of a take-back),
+    // dropping any action under way and its animation; the hover comes back.
+    void Resume(const TGameState& state, const TGameHistory& history);
+
+    // --- The hint -----------------------------------------------------------------------------------
+    // Shows the person an action: its picture standing on its cell (none for a yellow pellet), its
+    // pawn drawn selected and the power pellet it uses blinking. Pointer moves leave it as it is; a
+    // press on the board, any command or EndHint takes it away.
+    void ShowHint(TPoint cell, TActionType action, int pawn, int powerPellet);
+    void EndHint();
+    bool HintShown() const { return FHintShown; }
 
     bool LMouseIsDown() const { return FLMouseIsDown; }
     const TActionZones& Zones() const { return FZones; }
@@ -103,6 +114,8 @@ private:
     void PlaceComputerIndicator();
     // Stops every animation and the repeat, and gives the hand back: nothing of an action stays.
     void DropAnimations();
+    // The hint's pictures off the board, the hover left for the caller.
+    void TakeHintAway();
 
     void EndGlide();
     bool EndSpin();
@@ -121,4 +134,6 @@ private:
     bool FComputerTurn = false;
     TPoint FComputerCell{};
     TActionType FComputerAction = ActionNone;
+    bool FHintShown = false;
+    int FHintPellet = 0;
 };

@@ -2,6 +2,7 @@
 // buttons, counters, options and title bar.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <cmath>
 
@@ -70,11 +71,17 @@ void TTorvellaMain::CreateControls()
     btnUndo->setEnabled(false);
     // Always enabled: the rules can be read at any moment, the game going on beneath.
     btnRules = PictureButton(*slResize, "btnRules", QString::fromUtf8("Règles"), 20, ImgRulesBook, rRules, "rRules", 66);
+    // Enabled while the side to act is a person's and the board is at rest (see ShowControlsState).
+    btnHint = PictureButton(*slResize, "btnHint", QStringLiteral("Indice"), 104, ImgHintBulb, rHint, "rHint", 66);
+    btnHint->setEnabled(false);
+    btnHint->setShortcut(QKeySequence(Qt::Key_H));
+    btnHint->setToolTip(QStringLiteral("Indice (H)"));
     connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
 
     connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);
     connect(btnUndo, &QPushButton::clicked, this, &TTorvellaMain::btnUndoClick);
     connect(btnRules, &QPushButton::clicked, this, &TTorvellaMain::btnRulesClick);
+    connect(btnHint, &QPushButton::clicked, this, &TTorvellaMain::btnHintClick);
     connect(cbAnimation, &QCheckBox::toggled, this, &TTorvellaMain::cbAnimationChange);
     connect(cbOpponent, &QComboBox::currentIndexChanged, this, &TTorvellaMain::cbOpponentChange);
     connect(rTitleBar, &TTitleBar::AboutClicked, this, &TTorvellaMain::rAboutClick);

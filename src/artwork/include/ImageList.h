@@ -38,6 +38,7 @@ enum TExtraImage {
     ImgMsgError,     // ilMessage 2
     ImgMsgQuestion,  // ilMessage 3
     ImgRulesBook,    // rRules, in "Règles"
+    ImgHintBulb,     // rHint, in "Indice"
 };
 
 class TImageList {

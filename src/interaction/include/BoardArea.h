@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BoardGeometry.h"
@@ -16,6 +17,8 @@
 class TBoardView;
 class TComputerPlayer;
 class TGameController;
+class THint;
+class TTakeBackWalk;
 class TPowerPelletControl;
 class TYPelletStrip;
 
@@ -29,6 +32,15 @@ struct TBoardMessage {
 
 // Who plays the other side: a second person, or the computer at a level.
 enum class TOpponent { TwoPlayers, Facile, Moyen, Fort };
+
+// What a hint shows: the action (a move, a turn, a yellow pellet), its cell, the pawn to use (0 for
+// a yellow pellet) and the power pellet it uses (0: none).
+struct TShownHint {
+    TActionType Action = ActionNone;
+    TPoint Cell{};
+    int Pawn = 0;
+    int PowerPellet = 0;
+};
 
 // The board lets clicks through to whatever lies beneath it in its host (the widget it is placed
 // in): it takes the pointer events that reach the host and that no control took. Its clickable
@@ -63,6 +75,25 @@ public:
     // Puts the board in a position at rest, dropping any action under way.
     void Restore(const TGameState& position);
 
+    // --- Taking back and hints --------------------------------------------------------------------------
+    // Whether "Annuler" does something now. With two people, the undo of the turn's last action.
+    // Against the computer, while the person has the hand: their own last action of the turn, or,
+    // before they act, the computer's whole last turn played backwards (at once without animations)
+    // back to the end of the person's turn before; pressing on walks back to the dealt board. Never
+    // while the computer thinks or plays, but in the pause before it takes over.
+    bool UndoAvailable() const;
+    bool TakingBack() const;
+    // « Indice »: for the side to act when a person plays it, with no pellet in use, no animation, no
+    // take-back under way and a side to act (on a fresh board, once a side has opened).
+    bool HintAvailable() const;
+    // Searches that side's turn at `moyen` off the interface thread, then shows its first action for
+    // THint's ShowTime: the action's picture on its cell, its pawn drawn selected, the power pellet it
+    // uses blinking. Nothing is played. Refused when not available.
+    void AskHint();
+    bool HintSearching() const;
+    // The hint on the board, if one is shown.
+    const std::optional<TShownHint>& ShownHint() const;
+
     // --- What it holds, read only -----------------------------------------------------------------
     const TTorvellaGame& Game() const { return *FGame; }
     const TGameState& State() const { return FGame->State(); }
@@ -79,6 +110,7 @@ public:
     // and off; and the seed of its next searches.
     void SetComputerPauses(int takeOver, int indicator, int quickIndicator);
     void SeedComputer(std::uint32_t seed);
+    void SeedHints(std::uint32_t seed);
 
     void setVisible(bool visible) override;
 
@@ -91,6 +123,8 @@ signals:
     void ActionCompleted();
     // The computer's turn is over: the hand is the person's (or a new board is dealt).
     void ComputerTurnEnded();
+    // A hint is on the board.
+    void HintShown();
     // The game has a message for the person; the receiver shows it and sets its answer before
     // returning (a direct connection).
     void MessageToShow(TBoardMessage& message);
@@ -136,6 +170,8 @@ private:
     TGameState FSettled;
     // Goes before the widgets it watches and floats over.
     std::unique_ptr<TGameController> Controller;
-    // Goes before the controller it plays through.
+    // Go before the controller they play through.
     std::unique_ptr<TComputerPlayer> Computer;
+    std::unique_ptr<TTakeBackWalk> TakeBackWalk;
+    std::unique_ptr<THint> Hint;
 };
