@@ -185,7 +185,7 @@ bool TBoardArea::HintSearching() const
     return Hint->Searching();
 }
 
-const std::optional<TShownHint>& TBoardArea::ShownHint() const
+std::optional<TShownHint> TBoardArea::ShownHint() const
 {
     return Hint->Shown();
 }

@@ -27,7 +27,8 @@ public:
     // Drops the search under way and takes the hint off the board.
     void Cancel();
     bool Searching() const { return FSearch.Running(); }
-    const std::optional<TShownHint>& Shown() const { return FShown; }
+    // What the board shows, if the hint is still on it.
+    std::optional<TShownHint> Shown() const { return FController.HintShown() ? FShown : std::nullopt; }
     void SetSeed(std::uint32_t seed) { FSeeds.seed(seed); }
 
 signals:

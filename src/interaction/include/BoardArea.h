@@ -92,7 +92,7 @@ public:
     void AskHint();
     bool HintSearching() const;
     // The hint on the board, if one is shown.
-    const std::optional<TShownHint>& ShownHint() const;
+    std::optional<TShownHint> ShownHint() const;
 
     // --- What it holds, read only -----------------------------------------------------------------
     const TTorvellaGame& Game() const { return *FGame; }
