@@ -62,6 +62,7 @@ void TBoardArea::CreateParts()
     CreatePowerPellets();
 
     Controller = std::make_unique<TGameController>(*FGame, *pbBoard, *FHost, FGeometry, ORPellets, this);
+    Controller->SetStrips(pbYPelletB, pbYPelletG);
     // The controller repaints the board where it changed; the parts and the holder show the rest.
     connect(Controller.get(), &TGameController::StateChanged, this, &TBoardArea::GameChanged);
     Computer = std::make_unique<TComputerPlayer>(*FGame, *Controller, static_cast<IMessageSink&>(*this), this);

@@ -81,6 +81,8 @@ public:
     // pawn drawn selected and the power pellet it uses blinking. Pointer moves leave it as it is; a
     // press on the board, any command or EndHint takes it away.
     void ShowHint(TPoint cell, TActionType action, int pawn, int powerPellet);
+    // The yellow strips a hint to give a yellow pellet makes blink (Blue's, Green's).
+    void SetStrips(TYPelletStrip* blue, TYPelletStrip* green) { FStrips = {blue, green}; }
     void EndHint();
     bool HintShown() const { return FHintShown; }
 
@@ -136,4 +138,6 @@ private:
     TActionType FComputerAction = ActionNone;
     bool FHintShown = false;
     int FHintPellet = 0;
+    bool FHintStrip = false;
+    TArray1<TYPelletStrip*, 2> FStrips{};
 };

@@ -20,6 +20,11 @@ void TGameController::ShowHint(TPoint cell, TActionType action, int pawn, int po
     FHintPellet = powerPellet;
     if (powerPellet != 0 && !PelletBlink.Enabled())
         PelletBlink.Start(FPellets[powerPellet]);
+    // A yellow pellet to give: the side's strip blinks.
+    const int side = s.GameMode == ModeBlue || s.GameMode == ModeGreen ? s.GameMode : 0;
+    FHintStrip = action == ActionYPellet && side != 0 && FStrips[side] != nullptr && !PelletBlink.Enabled();
+    if (FHintStrip)
+        PelletBlink.Start(FStrips[side]);
 }
 
 void TGameController::EndHint()
@@ -38,7 +43,8 @@ void TGameController::TakeHintAway()
     for (int p = 1; p <= PawnCount; ++p)
         FBoard.update(PawnSquare(FGeometry, s.PawnCoord[p]));
     FBoard.SetShownPawn(0);
-    if (FHintPellet != 0 && PelletBlink.Pellet() == FPellets[FHintPellet])
+    if ((FHintPellet != 0 && PelletBlink.Pellet() == FPellets[FHintPellet]) || (FHintStrip && PelletBlink.Strip()))
         PelletBlink.Stop();
     FHintPellet = 0;
+    FHintStrip = false;
 }

@@ -1,7 +1,8 @@
 // TTakeBackWalk: one press of « Annuler » against the computer, shown on the board. The computer's
 // last turn goes back action by action, each played backwards as « Annuler » plays an undo (at once
 // with animations off), and the press ends where the rules' take-back ends it: the person at the end
-// of their previous turn, or the dealt board. The person's hands are off the board meanwhile.
+// of their previous turn, or the dealt board. The person's hands are off the board meanwhile. A press
+// holds one copy of the game (its history: under 1 KB a turn) while it runs.
 #pragma once
 
 #include <QObject>

@@ -162,7 +162,11 @@ void TestHint::legalOverWholeGames()
                 f.W.Board().AskHint();
                 QVERIFY2(WaitHint(f.W), qPrintable(QStringLiteral("no hint at turn %1").arg(turns)));
                 ++asked;
-                pellets += f.W.Board().ShownHint()->PowerPellet != 0;
+                if (const int pellet = f.W.Board().ShownHint()->PowerPellet; pellet != 0) {
+                    ++pellets;
+                    QVERIFY2(QTest::qWaitFor([&] { return f.W.Pellet(pellet)->Opacity() < 0.9; }, 1000),
+                             "the hint's power pellet does not blink");
+                }
                 yellow += f.W.Board().ShownHint()->Action == ActionYPellet;
                 const QString problem = HintProblem(f.W.Board().Game(), *f.W.Board().ShownHint());
                 QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("turn %1: %2").arg(turns).arg(problem)));
