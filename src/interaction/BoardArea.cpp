@@ -7,8 +7,8 @@
 #include "ComputerPlayer.h"
 #include "GameController.h"
 #include "Hint.h"
-#include "TakeBackWalk.h"
 #include "PowerPelletControl.h"
+#include "TakeBackWalk.h"
 #include "YPelletStrip.h"
 
 TBoardArea::TBoardArea(QWidget* host)
@@ -125,11 +125,15 @@ void TBoardArea::Deal()
         Controller->btnPlayClick();
 }
 
+namespace {
+
 // The side a person plays against the computer in this game, 0 with two people or before the opening.
-static int PersonSide(const TComputerPlayer& computer)
+int PersonSide(const TComputerPlayer& computer)
 {
     return computer.Level() && computer.Side() != 0 ? OtherSide(computer.Side()) : 0;
 }
+
+} // namespace
 
 void TBoardArea::Undo()
 {
@@ -199,11 +203,12 @@ void TBoardArea::SetAnimations(bool on)
 void TBoardArea::SetOpponent(TOpponent opponent)
 {
     switch (opponent) {
-    case TOpponent::TwoPlayers: Computer->SetLevel(std::nullopt); return;
-    case TOpponent::Facile: Computer->SetLevel(ai::TLevel::Facile); return;
-    case TOpponent::Moyen: Computer->SetLevel(ai::TLevel::Moyen); return;
-    case TOpponent::Fort: Computer->SetLevel(ai::TLevel::Fort); return;
+    case TOpponent::TwoPlayers: Computer->SetLevel(std::nullopt); break;
+    case TOpponent::Facile: Computer->SetLevel(ai::TLevel::Facile); break;
+    case TOpponent::Moyen: Computer->SetLevel(ai::TLevel::Moyen); break;
+    case TOpponent::Fort: Computer->SetLevel(ai::TLevel::Fort); break;
     }
+    emit StateChanged(); // "Annuler" and « Indice » follow who plays the other side
 }
 
 void TBoardArea::Restore(const TGameState& position)

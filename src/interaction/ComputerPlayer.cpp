@@ -51,11 +51,16 @@ void TComputerPlayer::GameChanged()
         // A win, or a new board: whatever was left of the turn is dropped; the next opening decides.
         if (Playing())
             EndTurn();
-        FSide = 0;
+        if (FSide != 0) {
+            FSide = 0;
+            emit StageChanged();
+        }
         return;
     }
-    if (FSide == 0 && FLevel)
+    if (FSide == 0 && FLevel) {
         FSide = OtherSide(s.GameMode); // the person has just opened with a pawn of theirs
+        emit StageChanged();
+    }
     if (FStage == TStage::Playing && FWaitingAction && !FController.ActionInProgress()) {
         FWaitingAction = false;
         NextStep();

@@ -57,7 +57,8 @@ public:
 signals:
     // The computer's turn is over: the hand is the person's (or a new board is dealt).
     void TurnEnded();
-    // It takes over, its pause ends or it gives the hand back: what the person may press changes.
+    // It takes over, its pause ends, it gives the hand back, its side is set or forgotten: what the
+    // person may press changes.
     void StageChanged();
 
 private:
