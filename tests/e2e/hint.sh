@@ -21,11 +21,21 @@ sleep 0.5
 shot before; crop before "$BOARD" board; crop before "$HINT" button; crop before "$COUNTER_B" counter
 differs fresh-button before-button || fail "« Indice » did not show enabled once Blue opened"
 xdotool key h
-sleep 1
-shot hint; crop hint "$BOARD" board; crop hint "$COUNTER_B" counter
-near before-board hint-board && fail "the hint showed nothing on the board"
+# The search runs on its own thread: the hint shows once it is done, then stays about 1.5 s.
+shown=no
+for i in $(seq 1 20); do
+  sleep 0.25
+  shot hint; crop hint "$BOARD" board
+  if ! near before-board hint-board; then shown=yes; break; fi
+done
+[ "$shown" = yes ] || fail "the hint showed nothing on the board"
+crop hint "$COUNTER_B" counter
 differs before-counter hint-counter && fail "the hint played an action"
-sleep 2
-shot after; crop after "$BOARD" board
-near before-board after-board || fail "the board did not come back as it was after the hint"
+back=no
+for i in $(seq 1 20); do
+  sleep 0.25
+  shot after; crop after "$BOARD" board
+  if near before-board after-board; then back=yes; break; fi
+done
+[ "$back" = yes ] || fail "the board did not come back as it was after the hint"
 echo "hint: ok"

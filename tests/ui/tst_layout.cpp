@@ -98,6 +98,9 @@ void TLayoutTest::controlsAtStart()
     QCOMPARE(w.Play()->text(), QStringLiteral("       Jouer"));
     QCOMPARE(w.UndoButton()->text(), QStringLiteral("Annuler"));
     QVERIFY(!w.UndoButton()->isEnabled());
+    // No game under way: no side to hint for.
+    QCOMPARE(w.Find<QPushButton>("btnHint")->text(), QStringLiteral("Indice"));
+    QVERIFY(!w.Find<QPushButton>("btnHint")->isEnabled());
     QCOMPARE(w.Animation()->text(), QStringLiteral("Avec animations"));
     QVERIFY(w.Animation()->isChecked());
     QVERIFY(w.CounterText(1).isEmpty());
