@@ -8,6 +8,7 @@
 
 #include "ArtworkBox.h"
 #include "ClientArea.h"
+#include "DisplayText.h"
 #include "GameFonts.h"
 #include "PictureButton.h"
 #include "ScaledLayout.h"
@@ -74,8 +75,10 @@ void TTorvellaMain::CreateControls()
     // Enabled while the side to act is a person's and the board is at rest (see ShowControlsState).
     btnHint = PictureButton(*slResize, "btnHint", QStringLiteral("Indice"), 104, ImgHintBulb, rHint, "rHint", 66);
     btnHint->setEnabled(false);
-    btnHint->setShortcut(QKeySequence(Qt::Key_H));
-    btnHint->setToolTip(QStringLiteral("Indice (H)"));
+    // The key H, named in its tooltip as the desktop writes it.
+    const QKeySequence hintKey(Qt::Key_H);
+    btnHint->setShortcut(hintKey);
+    btnHint->setToolTip(DisplayText(QStringLiteral("Indice (%1)").arg(hintKey.toString(QKeySequence::NativeText))));
     connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
 
     connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);

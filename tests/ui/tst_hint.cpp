@@ -246,7 +246,7 @@ void TestHint::disabledWithoutASideAtRest()
 void TestHint::keyAndTooltip()
 {
     TOpponentFixture f(0);
-    QVERIFY(HintButton(f.W)->toolTip().contains(QLatin1String("(H)")));
+    QCOMPARE(HintButton(f.W)->toolTip(), QStringLiteral("Indice (H)"));
     QCOMPARE(HintButton(f.W)->text(), QStringLiteral("Indice"));
     f.ClickAt(f.PawnPoint(3)); // Green opens
     f.Window.activateWindow();
