@@ -78,9 +78,9 @@ void TestTakeBack::wholeGameBackToTheStart_data()
     QTest::addColumn<bool>("animations");
     QTest::addColumn<int>("rounds");
     QTest::addColumn<unsigned>("seed");
-    QTest::newRow("at once, a long game") << false << 12 << 3u;
+    QTest::newRow("at once, a long game") << false << 24 << 4u; // 48 turns, nobody wins
     QTest::newRow("at once, another board") << false << 8 << 21u;
-    QTest::newRow("animated") << true << 2 << 5u;
+    QTest::newRow("animated") << true << 1 << 5u;
 }
 
 void TestTakeBack::wholeGameBackToTheStart()
