@@ -23,6 +23,12 @@
 
 namespace {
 const QColor FrameColour(0x6B, 0x7A, 0x90); // the thin frame round the client area
+
+QRect FirstWindowBounds()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return WindowFrame::FirstBounds(screen != nullptr ? RoundHalfEven(screen->geometry().width()) : 1280);
+}
 }
 
 TTorvellaMain::TTorvellaMain()
@@ -30,6 +36,9 @@ TTorvellaMain::TTorvellaMain()
 {
     setObjectName("TorvellaMain");
     setWindowTitle(QStringLiteral("Torvella"));
+    // The board picture is the first frame's largest part: drawn on another thread meanwhile.
+    TBoardArea::PrepareLayout(ClientSize(FirstWindowBounds().size()), devicePixelRatioF());
+    ApplyTheme();
     // The frame's strips own the resize cursors; the window keeps the arrow, so none can leak.
     for (Qt::Edge side : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge})
         new TFrameEdge(this, side);
@@ -49,11 +58,7 @@ TTorvellaMain::~TTorvellaMain() = default;
 
 void TTorvellaMain::FormCreate()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen != nullptr ? RoundHalfEven(screen->geometry().width()) : 1280;
-    setGeometry(WindowFrame::FirstBounds(screenWidth));
-    // The board picture is the first frame's largest part: drawn meanwhile, on another thread.
-    FBoard->PrepareLayout(ClientSize(size()));
+    setGeometry(FirstWindowBounds());
 }
 
 void TTorvellaMain::showEvent(QShowEvent* event)
@@ -67,7 +72,6 @@ void TTorvellaMain::showEvent(QShowEvent* event)
 
 void TTorvellaMain::FormShow()
 {
-    ApplyTheme();
     // A window that opens below the minimum is enlarged, then laid out at once for its new size
     // (the window system may report that size later).
     if (width() < MinWidth || height() < MinHeight) {

@@ -67,10 +67,10 @@ void TBoardView::RefreshBitmaps()
     FBoardOrigin = bounds.toAlignedRect().topLeft();
 }
 
-void TBoardView::PrepareBitmaps(const TBoardGeometry& geometry) const
+void TBoardView::PrepareBitmaps(const TBoardGeometry& geometry, qreal ratio)
 {
     if (geometry.SideSize > 0)
-        TImageList::Instance().PreparePlacedBoard(BoardPictureBounds(geometry), devicePixelRatioF());
+        TImageList::Instance().PreparePlacedBoard(BoardPictureBounds(geometry), ratio);
 }
 
 void TBoardView::SetPawnInFlight(int pawn)
