@@ -128,7 +128,7 @@ void TTorvellaMain::CreateBoard()
     connect(FBoard, &TBoardArea::StateChanged, this, &TTorvellaMain::ShowControlsState);
     connect(FBoard, &TBoardArea::MessageToShow, this, &TTorvellaMain::ShowBoardMessage, Qt::DirectConnection);
     for (QWidget* control : std::initializer_list<QWidget*>{btnPlay, btnUndo, cbAnimation, cbOpponent, rTitleBar,
-                                                             btnRules})
+                                                             btnRules, btnHint})
         FBoard->WatchControl(control);
 }
 
@@ -157,6 +157,11 @@ void TTorvellaMain::btnPlayClick()
 void TTorvellaMain::btnUndoClick()
 {
     FBoard->Undo();
+}
+
+void TTorvellaMain::btnHintClick()
+{
+    FBoard->AskHint();
 }
 
 void TTorvellaMain::cbAnimationChange(bool checked)
