@@ -70,6 +70,7 @@ QImage RenderExtra(int image, QSize size)
     case ImgReplayLast: return ArtworkShapes::ReplayArrow(size, 2);
     case ImgResumeHere: return ArtworkShapes::ResumeHere(size);
     case ImgReplayClose: return ArtworkShapes::CloseCross(size);
+    case ImgHintBulb: return ArtworkSvg::Render(TSvgPicture::HintBulb, size);
     case ImgFocusRing: return ArtworkShapes::FocusRing(size);
     default: return {};
     }

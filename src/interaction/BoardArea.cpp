@@ -7,7 +7,9 @@
 #include "BoardView.h"
 #include "ComputerPlayer.h"
 #include "GameController.h"
+#include "Hint.h"
 #include "PowerPelletControl.h"
+#include "TakeBackWalk.h"
 #include "YPelletStrip.h"
 
 namespace {
@@ -65,6 +67,8 @@ TBoardArea::~TBoardArea()
 {
     FHost->removeEventFilter(this);
     Keyboard.reset();
+    Hint.reset();
+    TakeBackWalk.reset();
     Computer.reset();
     Controller.reset();
     // The parts that stand in the host beside the board go with it.
@@ -88,11 +92,21 @@ void TBoardArea::CreateParts()
     CreatePowerPellets();
 
     Controller = std::make_unique<TGameController>(*FGame, *pbBoard, *FHost, FGeometry, ORPellets, this);
+    Controller->SetStrips(pbYPelletB, pbYPelletG);
     // The controller repaints the board where it changed; the parts and the holder show the rest.
     connect(Controller.get(), &TGameController::StateChanged, this, &TBoardArea::GameChanged);
     Computer = std::make_unique<TComputerPlayer>(*FGame, *Controller, static_cast<IMessageSink&>(*this), this);
 
     connect(Computer.get(), &TComputerPlayer::TurnEnded, this, &TBoardArea::ComputerTurnEnded);
+    // Who may press what changes with the computer's stages: the holder shows it again.
+    connect(Computer.get(), &TComputerPlayer::StageChanged, this, &TBoardArea::StateChanged);
+    TakeBackWalk = std::make_unique<TTakeBackWalk>(*FGame, *Controller, this);
+    connect(TakeBackWalk.get(), &TTakeBackWalk::Finished, this, [this] {
+        Computer->SetTakingBack(false);
+        emit StateChanged();
+    });
+    Hint = std::make_unique<THint>(*FGame, *Controller, this);
+    connect(Hint.get(), &THint::HintShown, this, &TBoardArea::HintShown);
     Keyboard = std::make_unique<TBoardKeyboard>(*FGame, *Controller, FGeometry, *this, *pbBoard);
     connect(Keyboard.get(), &TBoardKeyboard::YellowPelletKey, this, &TBoardArea::pbYPelletClick);
     connect(pbYPelletB, &TYPelletStrip::Clicked, this, &TBoardArea::pbYPelletClick);
@@ -135,10 +149,17 @@ void TBoardArea::WatchPanel(QWidget* panel)
     Keyboard->WatchPanel(panel);
 }
 
+void TBoardArea::SetKeyboard(bool on)
+{
+    Keyboard->SetEnabled(on);
+}
+
 // --- The holder's commands ------------------------------------------------------------------------
 
 void TBoardArea::Deal()
 {
+    // A take-back under way ends at once, and "Jouer" goes on from where it leaves the game.
+    TakeBackWalk->FinishNow();
     // During the computer's turn the computer asks, and stops at once on "Oui".
     if (Computer->Playing())
         Computer->btnPlayClick();
@@ -146,11 +167,74 @@ void TBoardArea::Deal()
         Controller->btnPlayClick();
 }
 
+namespace {
+
+// The side a person plays against the computer in this game, 0 with two people or before the opening.
+int PersonSide(const TComputerPlayer& computer)
+{
+    return computer.Level() && computer.Side() != 0 ? OtherSide(computer.Side()) : 0;
+}
+
+} // namespace
+
 void TBoardArea::Undo()
 {
-    if (Computer->Playing() && !Computer->GiveBackHand())
+    if (!UndoAvailable())
         return;
-    Controller->btnUndoClick();
+    if (Computer->Playing()) {
+        if (Computer->GiveBackHand())
+            Controller->btnUndoClick();
+        return;
+    }
+    const int person = PersonSide(*Computer);
+    const TGameState& s = State();
+    if (person == 0 || (s.GameMode == person && !s.Players[person].Actions.empty())) {
+        Controller->btnUndoClick();
+        return;
+    }
+    Computer->SetTakingBack(true);
+    TakeBackWalk->Start(person);
+}
+
+bool TBoardArea::UndoAvailable() const
+{
+    if (TakeBackWalk->Walking() || FReplaying) // a replay is only looked at
+        return false;
+    if (Computer->Playing())
+        return Computer->InTakeOverPause() && State().UndoEnabled;
+    const int person = PersonSide(*Computer);
+    return person == 0 ? State().UndoEnabled : FGame->CanTakeBack(person);
+}
+
+bool TBoardArea::TakingBack() const
+{
+    return TakeBackWalk->Walking();
+}
+
+bool TBoardArea::HintAvailable() const
+{
+    const TGameState& s = State();
+    const int side = ai::SideToAct(s);
+    if (side == 0 || s.PelletInUse != 0 || s.Animating || s.Repeating || Computer->Playing() ||
+        TakeBackWalk->Walking() || FReplaying)
+        return false;
+    return !(Computer->Level() && Computer->Side() == side);
+}
+
+void TBoardArea::AskHint()
+{
+    if (HintAvailable())
+        Hint->Ask(ai::SideToAct(State()));
+}
+
+bool TBoardArea::HintSearching() const
+{
+    return Hint->Searching();
+}
+
+std::optional<TShownHint> TBoardArea::ShownHint() const
+{
+    return Hint->Shown();
 }
 
 void TBoardArea::SetAnimations(bool on)
@@ -161,10 +245,13 @@ void TBoardArea::SetAnimations(bool on)
 void TBoardArea::SetOpponent(TOpponent opponent)
 {
     Computer->SetLevel(LevelOf(opponent));
+    emit StateChanged(); // "Annuler" and « Indice » follow who plays the other side
 }
 
 void TBoardArea::Restore(const TGameState& position)
 {
+    TakeBackWalk->FinishNow();
+    Hint->Cancel();
     Controller->Restore(position);
 }
 
@@ -205,6 +292,7 @@ void TBoardArea::SetReplay(bool on)
         Controller->SetComputerTurn(false);
         Computer->Suspend(false);
     }
+    emit StateChanged(); // "Annuler" and « Indice » are off while a replay is shown
 }
 
 bool TBoardArea::PlayEntry(const TPlayed& entry)
@@ -254,6 +342,11 @@ void TBoardArea::SetComputerPauses(int takeOver, int indicator, int quickIndicat
 void TBoardArea::SeedComputer(std::uint32_t seed)
 {
     Computer->SetSeed(seed);
+}
+
+void TBoardArea::SeedHints(std::uint32_t seed)
+{
+    Hint->SetSeed(seed);
 }
 
 int TBoardArea::ShowMsg(const std::string& text, TMsgType kind)

@@ -32,9 +32,16 @@ void TBoardKeyboard::WatchPanel(QWidget* panel)
     FPanels.emplace_back(panel);
 }
 
+void TBoardKeyboard::SetEnabled(bool on)
+{
+    FEnabled = on;
+    FKeyboardUsed = FKeyboardUsed && on;
+    Refresh();
+}
+
 bool TBoardKeyboard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !TakesKeysOf(watched))
+    if (event->type() != QEvent::KeyPress || !FEnabled || !TakesKeysOf(watched))
         return false;
     return KeyPressed(*static_cast<QKeyEvent*>(event));
 }

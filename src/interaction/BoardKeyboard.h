@@ -31,6 +31,8 @@ public:
 
     // A panel over the board (the rules, the about panel): while it shows, the keys are its own.
     void WatchPanel(QWidget* panel);
+    // Off, it takes no key at all and the ring goes.
+    void SetEnabled(bool on);
     // After every change of the game and every layout: the ring follows its target, or goes to the
     // first one when its target is gone, and hides while nothing may be played.
     void Refresh();
@@ -69,6 +71,7 @@ private:
     TFocusRing* const FRing;
     std::vector<QPointer<QWidget>> FPanels;
     std::optional<TKeyTarget> FFocus;
+    bool FEnabled = true;
     bool FKeyboardUsed = false; // the ring is wanted: a key came after the pointer's last use
     QPoint FPointerAtKey;       // where the pointer stood at that key
 };

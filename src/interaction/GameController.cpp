@@ -51,6 +51,13 @@ void TGameController::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons but
     if (button != Qt::LeftButton || buttons != Qt::LeftButton || modifiers != Qt::NoModifier || doubleClick)
         return;
     FLMouseIsDown = true;
+    if (FComputerTurn)
+        return;
+    if (FHintShown) {
+        // The press acts on what lies under it, as if no hint had been shown.
+        EndHint();
+        UpdateHover(RoundHalfEven(pos.x()), RoundHalfEven(pos.y()));
+    }
     const TActionType pending = FGame.State().PendingAction.Action;
     if (!CarryOutPendingAction())
         return;
@@ -79,6 +86,7 @@ bool TGameController::KeyAction(int pawn, TPoint cell, TActionType action)
 {
     if (FComputerTurn || ActionInProgress() || FGame.State().Repeating)
         return false;
+    EndHint(); // as a press takes it away
     // Offered as the pointer offers it, then carried out as a click: the same rules, the same messages.
     if (pawn != 0)
         FGame.PointPawn(pawn);
@@ -195,6 +203,8 @@ void TGameController::SyncZones()
 void TGameController::AfterCommand(const TGameState& before)
 {
     const TGameState& after = FGame.State();
+    if (FHintShown)
+        TakeHintAway(); // the game has moved on
     SyncZones();
     const QRegion damage = BoardDamage(before, after, FGeometry, FBoard.rect());
     if (!damage.isEmpty())

@@ -12,7 +12,9 @@ void TGameController::SetComputerTurn(bool on)
         return;
     FComputerTurn = on;
     if (on) {
-        // Nothing is offered to the person: no indicator of theirs, the default arrow.
+        // Nothing is offered to the person: no indicator of theirs, the default arrow, no hint.
+        if (FHintShown)
+            TakeHintAway();
         rActionIndicator->hide();
         SetCursorShape(Qt::ArrowCursor);
         if (!ActionInProgress())
@@ -103,4 +105,5 @@ void TGameController::Resume(const TGameState& state, const TGameHistory& histor
     FGame.Resume(state, history);
     AfterCommand(before);
     FBoard.update();
+    RefreshHoverAtPointer();
 }

@@ -129,7 +129,7 @@ void TTorvellaMain::CreateBoard()
     connect(FBoard, &TBoardArea::StateChanged, this, &TTorvellaMain::ShowControlsState);
     connect(FBoard, &TBoardArea::MessageToShow, this, &TTorvellaMain::ShowBoardMessage, Qt::DirectConnection);
     for (QWidget* control : std::initializer_list<QWidget*>{btnPlay, btnUndo, cbAnimation, cbOpponent, rTitleBar,
-                                                             btnRules})
+                                                             btnRules, btnHint})
         FBoard->WatchControl(control);
 }
 
@@ -160,6 +160,11 @@ void TTorvellaMain::btnUndoClick()
     FBoard->Undo();
 }
 
+void TTorvellaMain::btnHintClick()
+{
+    FBoard->AskHint();
+}
+
 void TTorvellaMain::cbAnimationChange(bool checked)
 {
     FBoard->SetAnimations(checked);
@@ -183,6 +188,8 @@ void TTorvellaMain::rAboutClick()
 
 void TTorvellaMain::btnRulesClick()
 {
+    // The try-it boards play as the window's board does, animated or not.
+    RulesOverlay()->SetAnimations(cbAnimation->isChecked());
     RulesOverlay()->Open();
 }
 

@@ -33,7 +33,8 @@ const TPlace Places[] = {
     {"Panel2", {214, 140, 272, 200}},    {"Panel1", {10, 8, 252, 124}},      {"Label0", {8, 4, 236, 30}},
     {"Rectangle1", {8, 38, 80, 80}},     {"lInfo", {96, 38, 148, 80}},       {"Desc", {10, 132, 252, 50}},
     {"lLink", {0, 174, 272, 22}},        {"pbPelletB", {24, 390, 128, 24}},  {"pbPelletG", {548, 390, 128, 24}},
-    {"btnRules", {20, 66, 72, 25}},      {"rRules", {4, 2, 21, 21}},
+    {"btnRules", {20, 66, 72, 25}},      {"rRules", {4, 2, 21, 21}},      {"btnHint", {104, 66, 72, 25}},
+    {"rHint", {4, 2, 21, 21}},
     // The game's files: the menu and the deal's number in the title bar, the deal number's entry, and
     // the replay's controls in the bottom corners.
     {"rMenu", {540, 1, 28, 18}},         {"rMenuPicture", {6, 1, 16, 16}},   {"lDealNumber", {172, 2, 168, 16}},
@@ -56,7 +57,7 @@ constexpr int Condensed = TPictureButton::Stretch;
 const TFontPlace Fonts[] = {
     {"lNbActionsB", 24, true},           {"lNbActionsG", 24, true},           {"lCaption", 19, true},
     {"lShadow", 19, true},               {"btnPlay", 12, false, Condensed},   {"btnUndo", 12, false, Condensed},
-    {"btnRules", 12, false, Condensed},  {"cbAnimation", 11, false},          {"Label0", 26, true},
+    {"btnRules", 12, false, Condensed},  {"btnHint", 12, false, Condensed},  {"cbAnimation", 11, false},          {"Label0", 26, true},
     {"lInfo", 11, true},                 {"Desc", 11, false},                 {"lLink", 14, false},
     {"lDealNumber", 11, false},          {"eDealNumber", 12, false},          {"btnDealNumber", 12, false, Condensed},
     {"lReplayPosition", 12, true},       {"btnResumeHere", 12, false, Condensed},
@@ -119,6 +120,9 @@ void TLayoutTest::controlsAtStart()
     QCOMPARE(w.Play()->text(), QStringLiteral("       Jouer"));
     QCOMPARE(w.UndoButton()->text(), QStringLiteral("Annuler"));
     QVERIFY(!w.UndoButton()->isEnabled());
+    // No game under way: no side to hint for.
+    QCOMPARE(w.Find<QPushButton>("btnHint")->text(), QStringLiteral("Indice"));
+    QVERIFY(!w.Find<QPushButton>("btnHint")->isEnabled());
     QCOMPARE(w.Animation()->text(), QStringLiteral("Avec animations"));
     QVERIFY(w.Animation()->isChecked());
     QVERIFY(w.CounterText(1).isEmpty());

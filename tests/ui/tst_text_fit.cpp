@@ -91,6 +91,14 @@ void TTextFitTest::textsFit_data()
         for (int page = 1; page <= RulesPages::Count; ++page)
             QTest::addRow("%s, rules page %d", size.Name, page)
                 << size.Client << "rules" << mtWarning << QString::number(page);
+        // A try-it board's lines and buttons: the two longest tasks, and the line that says it is done.
+        for (int page : {int(RulesPages::PowerPellets), int(RulesPages::BothPawns)})
+            QTest::addRow("%s, try-it board of page %d", size.Name, page) << size.Client << "try" << mtWarning
+                                                                            << QString::number(page);
+        QTest::addRow("%s, try-it board done", size.Name) << size.Client << "try done" << mtWarning
+                                                           << QString::number(RulesPages::NewGame);
+        QTest::addRow("%s, try-it board's message", size.Name) << size.Client << "try message" << mtWarning
+                                                                << QString::number(RulesPages::BothPawns);
         for (const TMessage& message : Messages)
             QTest::addRow("%s, message %s", size.Name, message.Name)
                 << size.Client << "message" << message.Kind << QString::fromUtf8(message.Text);
@@ -125,6 +133,21 @@ void TTextFitTest::textsFit()
     } else if (window == QLatin1String("rules")) {
         fixture.W.OpenRules();
         fixture.W.Rules()->ShowPage(text.toInt());
+        faults = TextFit::Faults(*fixture.W.Rules(), *FRecorder);
+    } else if (window.startsWith(QLatin1String("try"))) {
+        fixture.W.OpenRules();
+        fixture.W.Rules()->ShowPage(text.toInt());
+        fixture.W.Rules()->btnRulesTryClick();
+        if (window == QLatin1String("try done")) {
+            fixture.W.TryClickPawn(1); // opens the game: the page's task
+            QVERIFY(fixture.W.Rules()->lRulesTry->text().startsWith(QString::fromUtf8("Bien joué")));
+        }
+        if (window == QLatin1String("try message")) {
+            // The longest of the board's messages, on the board's own road.
+            TBoardMessage message{GameTexts::NoActionMustUndo, mtWarning};
+            emit fixture.W.TryBoard()->MessageToShow(message);
+            QVERIFY(!fixture.W.Rules()->lRulesTryMessage->text().isEmpty());
+        }
         faults = TextFit::Faults(*fixture.W.Rules(), *FRecorder);
     } else {
         TMessageForm box(&main, [&fixture] { return fixture.W.Geometry().ScaleFactor; });

@@ -45,6 +45,7 @@ enum TExtraImage {
     ImgReplayLast,   // to the last entry,
     ImgResumeHere,   // "Reprendre ici",
     ImgReplayClose,  // and back to the game that was on the board
+    ImgHintBulb,     // rHint, in "Indice"
     ImgFocusRing,    // the keyboard's ring round a cell: a hexagon of side w / 2 and height w * 0.866
 };
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ class TBoardKeyboard;
 class TBoardView;
 class TComputerPlayer;
 class TGameController;
+class THint;
+class TTakeBackWalk;
 class TPowerPelletControl;
 class TYPelletStrip;
 
@@ -35,6 +38,15 @@ enum class TOpponent { TwoPlayers, Facile, Moyen, Fort };
 // name giving two people.
 std::string OpponentLevelName(TOpponent opponent);
 TOpponent OpponentNamed(std::string_view level);
+
+// What a hint shows: the action (a move, a turn, a yellow pellet), its cell, the pawn to use (0 for
+// a yellow pellet) and the power pellet it uses (0: none).
+struct TShownHint {
+    TActionType Action = ActionNone;
+    TPoint Cell{};
+    int Pawn = 0;
+    int PowerPellet = 0;
+};
 
 // The board lets clicks through to whatever lies beneath it in its host (the widget it is placed
 // in): it takes the pointer events that reach the host and that no control took. Its clickable
@@ -72,6 +84,9 @@ public:
     // A panel of the host over the whole board (the rules, the about panel): while it shows, the
     // keys are its own. Otherwise the board takes its keys from whatever control has the focus.
     void WatchPanel(QWidget* panel);
+    // Whether the board takes its window's keys (it does unless told): a second board in the window,
+    // inside a panel that keeps the keys, leaves them alone.
+    void SetKeyboard(bool on);
     // Puts the board in a position at rest, dropping any action under way.
     void Restore(const TGameState& position);
     // On: every deal has a number (State().DealNumber), drawn from the board's generator.
@@ -89,6 +104,25 @@ public:
     // another kind of entry (the holder then resumes the position after it).
     bool PlayEntry(const TPlayed& entry);
 
+    // --- Taking back and hints --------------------------------------------------------------------------
+    // Whether "Annuler" does something now. With two people, the undo of the turn's last action.
+    // Against the computer, while the person has the hand: their own last action of the turn, or,
+    // before they act, the computer's whole last turn played backwards (at once without animations)
+    // back to the end of the person's turn before; pressing on walks back to the dealt board. Never
+    // while the computer thinks or plays, but in the pause before it takes over.
+    bool UndoAvailable() const;
+    bool TakingBack() const;
+    // « Indice »: for the side to act when a person plays it, with no pellet in use, no animation, no
+    // take-back under way and a side to act (on a fresh board, once a side has opened).
+    bool HintAvailable() const;
+    // Searches that side's turn at `moyen` off the interface thread, then shows its first action for
+    // THint's ShowTime: the action's picture on its cell, its pawn drawn selected, the power pellet it
+    // uses blinking. Nothing is played. Refused when not available.
+    void AskHint();
+    bool HintSearching() const;
+    // The hint on the board, if one is shown.
+    std::optional<TShownHint> ShownHint() const;
+
     // --- What it holds, read only -----------------------------------------------------------------
     const TTorvellaGame& Game() const { return *FGame; }
     const TGameState& State() const { return FGame->State(); }
@@ -105,6 +139,7 @@ public:
     // and off; and the seed of its next searches.
     void SetComputerPauses(int takeOver, int indicator, int quickIndicator);
     void SeedComputer(std::uint32_t seed);
+    void SeedHints(std::uint32_t seed);
 
     void setVisible(bool visible) override;
 
@@ -117,6 +152,8 @@ signals:
     void ActionCompleted();
     // The computer's turn is over: the hand is the person's (or a new board is dealt).
     void ComputerTurnEnded();
+    // A hint is on the board.
+    void HintShown();
     // The game has a message for the person; the receiver shows it and sets its answer before
     // returning (a direct connection).
     void MessageToShow(TBoardMessage& message);
@@ -162,9 +199,11 @@ private:
     TGameState FSettled;
     // Goes before the widgets it watches and floats over.
     std::unique_ptr<TGameController> Controller;
-    // Goes before the controller it plays through.
+    // Go before the controller they play through.
     std::unique_ptr<TComputerPlayer> Computer;
     bool FReplaying = false;
+    std::unique_ptr<TTakeBackWalk> TakeBackWalk;
+    std::unique_ptr<THint> Hint;
     // The keys over the board and the focus ring; goes first.
     std::unique_ptr<TBoardKeyboard> Keyboard;
 };

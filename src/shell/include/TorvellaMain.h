@@ -71,7 +71,7 @@ private:
     static QSize ClientSize(QSize outer);
     void ScaleCheckIndicator();
 
-    // --- What the game's state shows: the counters and "Annuler" ------------------------------------
+    // --- What the game's state shows: the counters, "Annuler" and « Indice » -------------------------
     void ShowControlsState();
 
     // --- Handlers ------------------------------------------------------------------------------------
@@ -83,6 +83,7 @@ private:
     void cbOpponentChange(int index);
     void rAboutClick();
     void btnRulesClick();
+    void btnHintClick();
 
     // The overlays are built on their first showing: the first frame shows neither.
     TAboutOverlay* AboutOverlay();
@@ -128,6 +129,8 @@ private:
     TArtworkBox* rUndo;
     QPushButton* btnRules;
     TArtworkBox* rRules;
+    QPushButton* btnHint;
+    TArtworkBox* rHint;
     QCheckBox* cbAnimation;
     QComboBox* cbOpponent; // "Deux joueurs" or a level of the computer
     QLabel* lNbActionsB;

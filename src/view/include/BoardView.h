@@ -28,6 +28,10 @@ public:
     // The pawn shown in flight by the glide is left out of the board (0: none).
     void SetPawnInFlight(int pawn);
     int PawnInFlight() const { return FPawnInFlight; }
+    // A pawn drawn selected in place of the current one, the others faded (the hint's); 0: none.
+    // The caller repaints the pawns.
+    void SetShownPawn(int pawn) { FShownPawn = pawn; }
+    int ShownPawn() const { return FShownPawn; }
 
     void pbBoardPaint(QPainter& painter) const;
 
@@ -43,6 +47,7 @@ private:
     const TBoardGeometry& FGeometry;
     const TGameState& FState;
     int FPawnInFlight = 0;
+    int FShownPawn = 0;
     // The board picture drawn at its exact float rectangle, on whole pixels from FBoardOrigin.
     QPixmap FBoardPicture;
     QPoint FBoardOrigin;
