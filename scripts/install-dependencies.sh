@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(realpath "$(dirname "$0")/..")
 
 profile=${1:-run}
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev fonts-dejavu-core
           fonts-dejavu-extra)
 if [ "$profile" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick

@@ -4,7 +4,10 @@
 #include <QHashFunctions>
 #include <QPainter>
 #include <cmath>
+#include <future>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "ArtworkShapes.h"
 #include "ArtworkSvg.h"
@@ -110,6 +113,8 @@ struct TImageList::TCache {
     qint64 Bytes = 0;
     int Renders = 0;
     const QPixmap Null;
+    // The board picture being drawn on another thread, and its key.
+    std::optional<std::pair<TKey, std::future<QImage>>> Prepared;
 
     const QPixmap& Lookup(int id, QSize size)
     {
@@ -181,27 +186,63 @@ QImage TImageList::BoardPart(const QRectF& bounds, const QRect& area)
     return BoardPicture::Render(area.size(), BoardPicture::PartShown(bounds, area));
 }
 
+namespace {
+
+struct TPlacement {
+    QSize Pixels;
+    QRectF Part;
+};
+
+// The part of the picture's frame that the whole pixels around bounds show, at a pixel ratio.
+TPlacement PlacementOf(const QRectF& bounds, qreal ratio)
+{
+    const QRect whole = bounds.toAlignedRect();
+    return {whole.size() * ratio, BoardPicture::PartShown(bounds, whole)};
+}
+
+TKey PlacedBoardKey(const TPlacement& placement, qreal ratio)
+{
+    return {PlacedBoardId,
+            placement.Pixels.width(),
+            placement.Pixels.height(),
+            Fixed(placement.Part.x(), 4096),
+            Fixed(placement.Part.y(), 4096),
+            Fixed(placement.Part.width(), 4096),
+            Fixed(placement.Part.height(), 4096),
+            Fixed(ratio, 1000)};
+}
+
+} // namespace
+
 QPixmap TImageList::PlacedBoard(const QRectF& bounds, qreal ratio)
 {
     if (bounds.isEmpty() || ratio <= 0)
         return Cache->Null;
-    // The part of the picture's frame that the whole pixels around bounds show.
-    const QRect whole = bounds.toAlignedRect();
-    const QRectF part = BoardPicture::PartShown(bounds, whole);
-    const QSize pixels = whole.size() * ratio;
-    const TKey key{PlacedBoardId,
-                   pixels.width(),
-                   pixels.height(),
-                   Fixed(part.x(), 4096),
-                   Fixed(part.y(), 4096),
-                   Fixed(part.width(), 4096),
-                   Fixed(part.height(), 4096),
-                   Fixed(ratio, 1000)};
+    const TPlacement placement = PlacementOf(bounds, ratio);
+    const TKey key = PlacedBoardKey(placement, ratio);
     return Cache->Lookup(key, [&] {
-        QPixmap pixmap = QPixmap::fromImage(BoardPicture::Render(pixels, part));
+        std::optional<QImage> drawn;
+        if (Cache->Prepared) {
+            QImage prepared = Cache->Prepared->second.get();
+            if (Cache->Prepared->first == key)
+                drawn = std::move(prepared);
+            Cache->Prepared.reset();
+        }
+        QPixmap pixmap = QPixmap::fromImage(drawn ? *drawn : BoardPicture::Render(placement.Pixels, placement.Part));
         pixmap.setDevicePixelRatio(ratio);
         return pixmap;
     });
+}
+
+void TImageList::PreparePlacedBoard(const QRectF& bounds, qreal ratio)
+{
+    if (bounds.isEmpty() || ratio <= 0 || Cache->Prepared)
+        return;
+    const TPlacement placement = PlacementOf(bounds, ratio);
+    // A QImage may be painted on any thread; only the pixmap made from it belongs to this one.
+    Cache->Prepared.emplace(PlacedBoardKey(placement, ratio), std::async(std::launch::async, [placement] {
+                                return BoardPicture::Render(placement.Pixels, placement.Part);
+                            }));
 }
 
 void TImageList::Draw(QPainter& painter, int index, const QRectF& rect, qreal opacity)

@@ -58,6 +58,13 @@ void TBoardArea::LayoutBoard()
     pbBoard->update();
 }
 
+void TBoardArea::PrepareLayout(QSize size) const
+{
+    TBoardGeometry geometry;
+    geometry.Layout(static_cast<float>(size.width()), static_cast<float>(size.height()));
+    pbBoard->PrepareBitmaps(geometry);
+}
+
 void TBoardArea::LayoutYPellets(int side)
 {
     const int count = FGame->State().Players[side].NbYPellets;

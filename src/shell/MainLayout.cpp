@@ -24,10 +24,16 @@ void TTorvellaMain::resizeEvent(QResizeEvent* event)
     FormResize();
 }
 
+QSize TTorvellaMain::ClientSize(QSize outer)
+{
+    const int frame = WindowFrame::Width;
+    return {std::max(0, outer.width() - 2 * frame), std::max(0, outer.height() - 2 * frame)};
+}
+
 void TTorvellaMain::PlaceClient(QSize outer)
 {
     const int frame = WindowFrame::Width;
-    const QSize client(std::max(0, outer.width() - 2 * frame), std::max(0, outer.height() - 2 * frame));
+    const QSize client = ClientSize(outer);
     FClient->setGeometry(QRect(QPoint(frame, frame), client));
     const QRect area(QPoint(0, 0), client);
     slResize->setGeometry(area);

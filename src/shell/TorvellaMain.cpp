@@ -52,6 +52,8 @@ void TTorvellaMain::FormCreate()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen != nullptr ? RoundHalfEven(screen->geometry().width()) : 1280;
     setGeometry(WindowFrame::FirstBounds(screenWidth));
+    // The board picture is the first frame's largest part: drawn meanwhile, on another thread.
+    FBoard->PrepareLayout(ClientSize(size()));
 }
 
 void TTorvellaMain::showEvent(QShowEvent* event)

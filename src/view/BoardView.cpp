@@ -16,6 +16,14 @@ QSize PixelSquare(float side, qreal ratio)
     return {pixels, pixels};
 }
 
+// The picture goes into the cells' bounding box grown by its margin, to the sub-pixel, so that its
+// walls meet the door patches and the cell centres; placed once per layout, painting copies it.
+QRectF BoardPictureBounds(const TBoardGeometry& geometry)
+{
+    const float k = static_cast<float>(20.0 * geometry.ScaleFactor / 2.0);
+    return {geometry.BorderX - k, geometry.BorderY - k, geometry.BackgroundW, geometry.BackgroundH};
+}
+
 } // namespace
 
 void DrawYPellet(QPainter& painter, const QPixmap& picture, float x, float y, float size)
@@ -54,12 +62,15 @@ void TBoardView::RefreshBitmaps()
     DoorBitmap = images.Picture(ImgDoor, PixelSquare(FGeometry.DoorSize, ratio));
     YPelletBitmap = images.Picture(ImgPelletY, PixelSquare(FGeometry.PelletSize, ratio));
 
-    // The picture goes into the cells' bounding box grown by its margin, to the sub-pixel, so that
-    // its walls meet the door patches and the cell centres; placed once here, painting copies it.
-    const float k = static_cast<float>(20.0 * FGeometry.ScaleFactor / 2.0);
-    const QRectF bounds(FGeometry.BorderX - k, FGeometry.BorderY - k, FGeometry.BackgroundW, FGeometry.BackgroundH);
+    const QRectF bounds = BoardPictureBounds(FGeometry);
     FBoardPicture = images.PlacedBoard(bounds, ratio);
     FBoardOrigin = bounds.toAlignedRect().topLeft();
+}
+
+void TBoardView::PrepareBitmaps(const TBoardGeometry& geometry) const
+{
+    if (geometry.SideSize > 0)
+        TImageList::Instance().PreparePlacedBoard(BoardPictureBounds(geometry), devicePixelRatioF());
 }
 
 void TBoardView::SetPawnInFlight(int pawn)

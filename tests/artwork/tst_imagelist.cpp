@@ -101,6 +101,8 @@ private slots:
     void placedBoardLiesAtItsSubPixelPlace_data();
     void placedBoardLiesAtItsSubPixelPlace();
     void placedBoardIsKeptPerPlacement();
+    void preparedBoardIsTheBoardPlacedThere_data();
+    void preparedBoardIsTheBoardPlacedThere();
     void flagIsChequeredBlackAndWhite();
 };
 
@@ -460,6 +462,34 @@ void TestImageList::placedBoardLiesAtItsSubPixelPlace()
     // Per pixel and channel, on average, no more than antialiasing makes.
     QVERIFY2(right < qint64(whole.width()) * whole.height() * 4 * 3 / 2,
              qPrintable(QStringLiteral("difference %1 at its place").arg(right)));
+}
+
+// The board drawn ahead on another thread is the very picture drawn in place; a placement asked
+// for that was not the one prepared still gets its own picture.
+void TestImageList::preparedBoardIsTheBoardPlacedThere_data()
+{
+    QTest::addColumn<QRectF>("prepared");
+    QTest::addColumn<QRectF>("asked");
+    const QRectF window(7.5, 3.25, 640.4, 430.6);
+    QTest::newRow("the placement prepared") << window << window;
+    QTest::newRow("another placement") << window << window.translated(0.5, 0.25);
+    QTest::newRow("another size") << window << QRectF(2.0, 1.5, 300.2, 201.9);
+}
+
+void TestImageList::preparedBoardIsTheBoardPlacedThere()
+{
+    QFETCH(QRectF, prepared);
+    QFETCH(QRectF, asked);
+    auto& list = TImageList::Instance();
+    list.ClearCache();
+    list.PreparePlacedBoard(prepared, 1.0);
+    const QImage shown = list.PlacedBoard(asked, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage direct = TImageList::BoardPart(asked, asked.toAlignedRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.size(), asked.toAlignedRect().size());
+    QVERIFY(shown == direct);
+    // What was prepared and not asked for is dropped: asking for it later draws it afresh, alike.
+    const QImage later = list.PlacedBoard(prepared, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(later == TImageList::BoardPart(prepared, prepared.toAlignedRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // A window going back to a size it had shows the board placed then, without drawing it again.

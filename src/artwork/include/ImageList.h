@@ -54,6 +54,10 @@ public:
     // pixels around it, bounds.toAlignedRect(), at a pixel ratio: drawn straight at its place once per
     // placement, then kept like any picture, so that painting copies it on whole pixels.
     QPixmap PlacedBoard(const QRectF& bounds, qreal ratio);
+    // Starts drawing that picture on another thread, for a PlacedBoard call to come with the same
+    // placement: the window's first layout then finds it drawn while the rest of start-up ran. A
+    // later call with another placement waits for it and draws its own.
+    void PreparePlacedBoard(const QRectF& bounds, qreal ratio);
     // The part area of the board picture stretched over bounds, drawn at area's own size and not
     // kept: for a picture that its caller keeps (a close view of a few cells costs its own pixels).
     static QImage BoardPart(const QRectF& bounds, const QRect& area);

@@ -46,6 +46,9 @@ public:
     // Lays the board out at its present size: the geometry, the pictures at their new size, the
     // strips, the power pellets, the zones and whatever floats over the board.
     void LayoutBoard();
+    // Has the board picture of a layout at that size drawn ahead, on another thread, while the
+    // holder builds the rest of its first frame.
+    void PrepareLayout(QSize size) const;
     bool LaidOut() const { return FGeometry.SideSize > 0; }
     // "Jouer": deals a new board (asking first about a game under way); during the computer's turn
     // it asks whether to abandon the game.

@@ -53,6 +53,8 @@ private:
     bool tResizeTimer();
     // The client area and the controls that follow it at once (the board waits for tResize).
     void PlaceClient(QSize outer);
+    // The client area inside the frame of a window of that size.
+    static QSize ClientSize(QSize outer);
     void ScaleCheckIndicator();
 
     // --- What the game's state shows: the counters and "Annuler" ------------------------------------

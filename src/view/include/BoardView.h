@@ -23,6 +23,8 @@ public:
 
     // Takes the door and yellow pellet pictures at the pixel size they are drawn at; after each layout.
     void RefreshBitmaps();
+    // Has the board picture of a layout at that geometry drawn ahead, on another thread (start-up).
+    void PrepareBitmaps(const TBoardGeometry& geometry) const;
     // The pawn shown in flight by the glide is left out of the board (0: none).
     void SetPawnInFlight(int pawn);
     int PawnInFlight() const { return FPawnInFlight; }
