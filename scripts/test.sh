@@ -43,15 +43,19 @@ for name in "${stages[@]}"; do
     ;;
   tsan)
     # Only the window tests that run the search thread are built: a whole extra build costs minutes.
-    stage "thread sanitizer (the computer's search thread in the window)"
+    stage "thread sanitizer (the computer's and the hint's search threads in the window)"
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVELLA_TSAN=ON
-    cmake --build build/tsan -j "$jobs" --target tst_opponent
+    cmake --build build/tsan -j "$jobs" --target tst_opponent tst_hint
     # The cases where the search thread starts, answers, is cancelled or outlives the window, at the
     # fastest level: ThreadSanitizer slows the search ten times, too much for the stronger levels' rows.
     QT_QPA_PLATFORM=offscreen \
     TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1" \
       build/tsan/tests/ui/tst_opponent "answersTheFirstTurn:facile, animated" undoInThePauseKeepsTheHand \
         abandonWhileThinking abandonDuringAnimation closeDuringSearch optionChangedMidTurn
+    # The hint's search: it answers, and it outlives the window.
+    QT_QPA_PLATFORM=offscreen \
+    TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1" \
+      build/tsan/tests/ui/tst_hint keyAndTooltip closeDuringTheSearch
     ;;
   fuzzer)
     stage "fuzzer (rules, 120 s)"

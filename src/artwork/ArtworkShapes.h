@@ -22,4 +22,11 @@ QImage Pellet(QSize size, const QColor& body);
 QImage WallBar(QSize size, bool rising);
 // A patch of the cell colour, opaque in the middle and tapering to points at top and bottom.
 QImage DoorPatch(QSize size);
+
+// The game's files and their replay (ReplayPictures.cpp).
+QImage FilePage(QSize size);
+// step: -2 to the start, -1 one back, 1 one on, 2 to the end.
+QImage ReplayArrow(QSize size, int step);
+QImage ResumeHere(QSize size);
+QImage CloseCross(QSize size);
 } // namespace ArtworkShapes

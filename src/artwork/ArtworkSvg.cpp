@@ -16,7 +16,7 @@ struct TSvgSource {
     QRectF Content; // the part of the drawing to fit; empty for the whole view box
 };
 
-constexpr int PictureCount = static_cast<int>(TSvgPicture::RulesBook) + 1;
+constexpr int PictureCount = static_cast<int>(TSvgPicture::HintBulb) + 1;
 
 const std::array<TSvgSource, PictureCount> Sources{{
     {":/pictures/turn-arrow.svg", {}},
@@ -30,6 +30,7 @@ const std::array<TSvgSource, PictureCount> Sources{{
     {":/pictures/message-error.svg", {}},
     {":/pictures/message-question.svg", {}},
     {":/pictures/rules-book.svg", {}},
+    {":/pictures/hint-bulb.svg", {}},
 }};
 
 // Parsed once, on first use.

@@ -16,6 +16,7 @@ enum class TSvgPicture {
     MessageError,
     MessageQuestion,
     RulesBook,
+    HintBulb,
 };
 
 // The picture fitted into size, keeping its proportions and centred; transparent elsewhere.

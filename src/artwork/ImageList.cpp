@@ -63,6 +63,14 @@ QImage RenderExtra(int image, QSize size)
     case ImgMsgError: return ArtworkSvg::Render(TSvgPicture::MessageError, size);
     case ImgMsgQuestion: return ArtworkSvg::Render(TSvgPicture::MessageQuestion, size);
     case ImgRulesBook: return ArtworkSvg::Render(TSvgPicture::RulesBook, size);
+    case ImgFileMenu: return ArtworkShapes::FilePage(size);
+    case ImgReplayFirst: return ArtworkShapes::ReplayArrow(size, -2);
+    case ImgReplayBack: return ArtworkShapes::ReplayArrow(size, -1);
+    case ImgReplayNext: return ArtworkShapes::ReplayArrow(size, 1);
+    case ImgReplayLast: return ArtworkShapes::ReplayArrow(size, 2);
+    case ImgResumeHere: return ArtworkShapes::ResumeHere(size);
+    case ImgReplayClose: return ArtworkShapes::CloseCross(size);
+    case ImgHintBulb: return ArtworkSvg::Render(TSvgPicture::HintBulb, size);
     default: return {};
     }
 }

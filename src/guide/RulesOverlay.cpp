@@ -9,7 +9,9 @@
 #include "GameFonts.h"
 #include "RulesIllustration.h"
 #include "RulesPages.h"
+#include "RulesTryBoard.h"
 #include "TitleGlyph.h"
+#include "TryGoals.h"
 
 namespace {
 
@@ -23,6 +25,13 @@ constexpr QRectF TextBounds(318, 46, 288, 278);
 constexpr QRectF PreviousBounds(16, 380, 112, 30);
 constexpr QRectF PageBounds(255, 380, 110, 30);
 constexpr QRectF NextBounds(492, 380, 112, 30);
+constexpr QRectF TryToggleBounds(476, 330, 130, 28);
+// A try-it board in the picture's place, at the window's proportions, its lines and buttons below it.
+constexpr QRectF TryBoardBounds(14, 46, 292, 200);
+constexpr QRectF TryMessageBounds(14, 250, 292, 30);
+constexpr QRectF TryStatusBounds(14, 282, 292, 48);
+constexpr QRectF TryUndoBounds(14, 334, 120, 28);
+constexpr QRectF TryAgainBounds(176, 334, 130, 28);
 
 QLabel* AddLabel(TScaledLayout& layout, QWidget* parent, const char* name, const QRectF& bounds, const QFont& font,
                  Qt::Alignment alignment)
@@ -85,11 +94,13 @@ TRulesOverlay::TRulesOverlay(QWidget* parent)
     Place(cross, QRectF(8, 6, 12, 12));
     btnPrevious = AddButton(*this, pnlRules, "btnPrevious", QString::fromUtf8("Précédent"), PreviousBounds);
     btnNext = AddButton(*this, pnlRules, "btnNext", QStringLiteral("Suivant"), NextBounds);
+    btnRulesTry = AddButton(*this, pnlRules, "btnRulesTry", QStringLiteral("Essayer"), TryToggleBounds);
 
     connect(rBackRules, &TAboutBackground::Clicked, this, &TRulesOverlay::rBackRulesClick);
     connect(btnRulesClose, &QPushButton::clicked, this, &TRulesOverlay::rBackRulesClick);
     connect(btnPrevious, &QPushButton::clicked, this, &TRulesOverlay::btnPreviousClick);
     connect(btnNext, &QPushButton::clicked, this, &TRulesOverlay::btnNextClick);
+    connect(btnRulesTry, &QPushButton::clicked, this, &TRulesOverlay::btnRulesTryClick);
     ShowPage(1);
     hide();
 }
@@ -115,6 +126,79 @@ void TRulesOverlay::ShowPage(int page)
     pbRulesPicture->SetPage(FPage);
     btnPrevious->setEnabled(FPage > 1);
     btnNext->setEnabled(FPage < RulesPages::Count);
+    ShowTry();
+}
+
+void TRulesOverlay::CreateTry()
+{
+    pnlTry = new TRulesTryBoard(pnlRules);
+    pnlTry->SetAnimations(FAnimations);
+    Place(pnlTry, TryBoardBounds);
+    lRulesTryMessage = AddLabel(*this, pnlRules, "lRulesTryMessage", TryMessageBounds, GameFonts::Text(11, true),
+                                Qt::AlignLeft | Qt::AlignBottom);
+    lRulesTryMessage->setWordWrap(true);
+    lRulesTryMessage->setStyleSheet(QStringLiteral("color: #B22222"));
+    // Centred: the accent of a first « À » stands clear of the label's top.
+    lRulesTry = AddLabel(*this, pnlRules, "lRulesTry", TryStatusBounds, GameFonts::Text(12),
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    lRulesTry->setWordWrap(true);
+    btnTryUndo = AddButton(*this, pnlRules, "btnTryUndo", QStringLiteral("Annuler"), TryUndoBounds);
+    btnTryAgain = AddButton(*this, pnlRules, "btnTryAgain", QStringLiteral("Recommencer"), TryAgainBounds);
+    connect(btnTryUndo, &QPushButton::clicked, this, &TRulesOverlay::btnTryUndoClick);
+    connect(btnTryAgain, &QPushButton::clicked, this, &TRulesOverlay::btnTryAgainClick);
+    connect(pnlTry, &TRulesTryBoard::StatusChanged, this, &TRulesOverlay::ShowTryStatus);
+}
+
+void TRulesOverlay::ShowTry()
+{
+    const bool hasTry = TryGoals::HasTry(FPage);
+    btnRulesTry->setVisible(hasTry);
+    btnRulesTry->setText(FTrying ? QString::fromUtf8("Voir l'image") : QStringLiteral("Essayer"));
+    const bool board = FTrying && hasTry;
+    if (board && pnlTry == nullptr)
+        CreateTry();
+    if (board)
+        pnlTry->Start(FPage); // a page's board starts from its position whenever it is shown
+    pbRulesPicture->setVisible(!board);
+    if (pnlTry == nullptr)
+        return;
+    for (QWidget* part : std::initializer_list<QWidget*>{pnlTry, lRulesTryMessage, lRulesTry, btnTryUndo, btnTryAgain})
+        part->setVisible(board);
+}
+
+void TRulesOverlay::ShowTryStatus()
+{
+    lRulesTry->setText(pnlTry->Status());
+    // « Bien joué » in green, as a door that may be passed is ringed; the board changes at every
+    // pointer move, the style only when it must.
+    const QString sheet = pnlTry->Done() ? QStringLiteral("color: #1E9640") : QString();
+    if (lRulesTry->styleSheet() != sheet)
+        lRulesTry->setStyleSheet(sheet);
+    lRulesTryMessage->setText(pnlTry->Message());
+    btnTryUndo->setEnabled(pnlTry->UndoEnabled());
+}
+
+void TRulesOverlay::btnRulesTryClick()
+{
+    FTrying = !FTrying;
+    ShowTry();
+}
+
+void TRulesOverlay::SetAnimations(bool on)
+{
+    FAnimations = on;
+    if (pnlTry != nullptr)
+        pnlTry->SetAnimations(on);
+}
+
+void TRulesOverlay::btnTryAgainClick()
+{
+    pnlTry->Start(FPage);
+}
+
+void TRulesOverlay::btnTryUndoClick()
+{
+    pnlTry->Undo();
 }
 
 void TRulesOverlay::btnPreviousClick()

@@ -21,7 +21,8 @@ const std::array<TPageText, Count> Pages{{
      "Chaque camp a deux pions, posés au départ sur les deux cases de sa pointe du losange : bleu à gauche, "
      "vert à droite.\n\n"
      "Le but : amener ses deux pions sur les deux cases de départ de l'autre camp, entourées ici de la couleur "
-     "du camp qui doit les atteindre. Le premier camp qui y parvient gagne."},
+     "du camp qui doit les atteindre. Le premier camp qui y parvient gagne.\n\n"
+     "Sur les pages qui montrent une action, « Essayer » ouvre un petit plateau où la faire vous-même."},
     {"Une nouvelle partie",
      "« Jouer » tire au sort un nouveau plateau. Seules les portes changent d'une partie à l'autre : les pions "
      "partent de leurs pointes, et les huit pastilles jaunes sont toujours posées sur les mêmes cases.\n\n"
@@ -31,7 +32,7 @@ const std::array<TPageText, Count> Pages{{
      "plateau, « Non » laisse la partie continuer."},
     {"Les portes",
      "Chaque côté d'une case est un mur ou une porte. Un mur est une barre grise entre deux boules sombres ; "
-     "une porte ouverte est un passage libre entre les deux boules. Ici, une porte est entourée de vert, un "
+     "une porte ouverte est un passage libre entre les deux boules. Sur l'image, une porte est entourée de vert, un "
      "mur de rouge.\n\n"
      "Un pion ne passe d'une case à une autre que par une porte ouverte.\n\n"
      "Une case qui tourne emporte ses six côtés, portes et murs. C'est à cela que sert une rotation : "
@@ -61,7 +62,7 @@ const std::array<TPageText, Count> Pages{{
      "– une case sans porte, ou aux six portes ouvertes ;\n"
      "– une case que l'autre camp a tournée à son dernier tour.\n\n"
      "Votre camp peut tourner de nouveau, dans le même tour, une case qu'il vient de tourner, et tout pion "
-     "peut passer par une case tournée. Ici, les cases barrées ne tournent pas. Les pastilles de pouvoir ont "
+     "peut passer par une case tournée. Sur l'image, les cases barrées ne tournent pas. Les pastilles de pouvoir ont "
      "leurs propres règles."},
     {"Déplacer un pion",
      "Déplacer le pion choisi est aussi une action : il passe par une porte ouverte dans une case voisine libre. "
@@ -74,7 +75,7 @@ const std::array<TPageText, Count> Pages{{
      "Vos deux pions doivent agir à chaque tour.\n\n"
      "Quand il ne vous reste qu'une action et que toutes celles du tour ont été faites par le même pion, le jeu "
      "choisit l'autre pion pour vous : la dernière action est la sienne, et le premier ne peut plus être "
-     "choisi. Ici, le pion barré a fait les actions 1 et 2 : l'autre fera la dernière.\n\n"
+     "choisi. Sur l'image, le pion barré a fait les actions 1 et 2 : l'autre fera la dernière.\n\n"
      "Si cet autre pion ne peut rien faire : « Ce pion n'a plus d'actions possibles. Il faut annuler au moins "
      "la dernière action ». Cliquez sur « Annuler » et jouez le tour autrement.\n\n"
      "Une pastille jaune dépensée ensuite ramène le compteur à 2 : le premier pion peut de nouveau agir, "

@@ -6,8 +6,38 @@
 #include "BoardView.h"
 #include "ComputerPlayer.h"
 #include "GameController.h"
+#include "Hint.h"
 #include "PowerPelletControl.h"
+#include "TakeBackWalk.h"
 #include "YPelletStrip.h"
+
+namespace {
+
+std::optional<ai::TLevel> LevelOf(TOpponent opponent)
+{
+    switch (opponent) {
+    case TOpponent::Facile: return ai::TLevel::Facile;
+    case TOpponent::Moyen: return ai::TLevel::Moyen;
+    case TOpponent::Fort: return ai::TLevel::Fort;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string OpponentLevelName(TOpponent opponent)
+{
+    const std::optional<ai::TLevel> level = LevelOf(opponent);
+    return level ? std::string(ai::LevelName(*level)) : std::string();
+}
+
+TOpponent OpponentNamed(std::string_view level)
+{
+    for (TOpponent opponent : {TOpponent::Facile, TOpponent::Moyen, TOpponent::Fort})
+        if (!level.empty() && OpponentLevelName(opponent) == level)
+            return opponent;
+    return TOpponent::TwoPlayers;
+}
 
 TBoardArea::TBoardArea(QWidget* host)
     : QWidget(host)
@@ -35,6 +65,8 @@ TBoardArea::TBoardArea(QWidget* host, const TGameState& position)
 TBoardArea::~TBoardArea()
 {
     FHost->removeEventFilter(this);
+    Hint.reset();
+    TakeBackWalk.reset();
     Computer.reset();
     Controller.reset();
     // The parts that stand in the host beside the board go with it.
@@ -58,11 +90,21 @@ void TBoardArea::CreateParts()
     CreatePowerPellets();
 
     Controller = std::make_unique<TGameController>(*FGame, *pbBoard, *FHost, FGeometry, ORPellets, this);
+    Controller->SetStrips(pbYPelletB, pbYPelletG);
     // The controller repaints the board where it changed; the parts and the holder show the rest.
     connect(Controller.get(), &TGameController::StateChanged, this, &TBoardArea::GameChanged);
     Computer = std::make_unique<TComputerPlayer>(*FGame, *Controller, static_cast<IMessageSink&>(*this), this);
 
     connect(Computer.get(), &TComputerPlayer::TurnEnded, this, &TBoardArea::ComputerTurnEnded);
+    // Who may press what changes with the computer's stages: the holder shows it again.
+    connect(Computer.get(), &TComputerPlayer::StageChanged, this, &TBoardArea::StateChanged);
+    TakeBackWalk = std::make_unique<TTakeBackWalk>(*FGame, *Controller, this);
+    connect(TakeBackWalk.get(), &TTakeBackWalk::Finished, this, [this] {
+        Computer->SetTakingBack(false);
+        emit StateChanged();
+    });
+    Hint = std::make_unique<THint>(*FGame, *Controller, this);
+    connect(Hint.get(), &THint::HintShown, this, &TBoardArea::HintShown);
     connect(pbYPelletB, &TYPelletStrip::Clicked, this, &TBoardArea::pbYPelletClick);
     connect(pbYPelletG, &TYPelletStrip::Clicked, this, &TBoardArea::pbYPelletClick);
     for (QWidget* part : std::initializer_list<QWidget*>{pbYPelletB, pbYPelletG})
@@ -102,6 +144,8 @@ void TBoardArea::WatchControl(QWidget* control)
 
 void TBoardArea::Deal()
 {
+    // A take-back under way ends at once, and "Jouer" goes on from where it leaves the game.
+    TakeBackWalk->FinishNow();
     // During the computer's turn the computer asks, and stops at once on "Oui".
     if (Computer->Playing())
         Computer->btnPlayClick();
@@ -109,11 +153,74 @@ void TBoardArea::Deal()
         Controller->btnPlayClick();
 }
 
+namespace {
+
+// The side a person plays against the computer in this game, 0 with two people or before the opening.
+int PersonSide(const TComputerPlayer& computer)
+{
+    return computer.Level() && computer.Side() != 0 ? OtherSide(computer.Side()) : 0;
+}
+
+} // namespace
+
 void TBoardArea::Undo()
 {
-    if (Computer->Playing() && !Computer->GiveBackHand())
+    if (!UndoAvailable())
         return;
-    Controller->btnUndoClick();
+    if (Computer->Playing()) {
+        if (Computer->GiveBackHand())
+            Controller->btnUndoClick();
+        return;
+    }
+    const int person = PersonSide(*Computer);
+    const TGameState& s = State();
+    if (person == 0 || (s.GameMode == person && !s.Players[person].Actions.empty())) {
+        Controller->btnUndoClick();
+        return;
+    }
+    Computer->SetTakingBack(true);
+    TakeBackWalk->Start(person);
+}
+
+bool TBoardArea::UndoAvailable() const
+{
+    if (TakeBackWalk->Walking() || FReplaying) // a replay is only looked at
+        return false;
+    if (Computer->Playing())
+        return Computer->InTakeOverPause() && State().UndoEnabled;
+    const int person = PersonSide(*Computer);
+    return person == 0 ? State().UndoEnabled : FGame->CanTakeBack(person);
+}
+
+bool TBoardArea::TakingBack() const
+{
+    return TakeBackWalk->Walking();
+}
+
+bool TBoardArea::HintAvailable() const
+{
+    const TGameState& s = State();
+    const int side = ai::SideToAct(s);
+    if (side == 0 || s.PelletInUse != 0 || s.Animating || s.Repeating || Computer->Playing() ||
+        TakeBackWalk->Walking() || FReplaying)
+        return false;
+    return !(Computer->Level() && Computer->Side() == side);
+}
+
+void TBoardArea::AskHint()
+{
+    if (HintAvailable())
+        Hint->Ask(ai::SideToAct(State()));
+}
+
+bool TBoardArea::HintSearching() const
+{
+    return Hint->Searching();
+}
+
+std::optional<TShownHint> TBoardArea::ShownHint() const
+{
+    return Hint->Shown();
 }
 
 void TBoardArea::SetAnimations(bool on)
@@ -123,17 +230,72 @@ void TBoardArea::SetAnimations(bool on)
 
 void TBoardArea::SetOpponent(TOpponent opponent)
 {
-    switch (opponent) {
-    case TOpponent::TwoPlayers: Computer->SetLevel(std::nullopt); return;
-    case TOpponent::Facile: Computer->SetLevel(ai::TLevel::Facile); return;
-    case TOpponent::Moyen: Computer->SetLevel(ai::TLevel::Moyen); return;
-    case TOpponent::Fort: Computer->SetLevel(ai::TLevel::Fort); return;
-    }
+    Computer->SetLevel(LevelOf(opponent));
+    emit StateChanged(); // "Annuler" and « Indice » follow who plays the other side
 }
 
 void TBoardArea::Restore(const TGameState& position)
 {
+    TakeBackWalk->FinishNow();
+    Hint->Cancel();
     Controller->Restore(position);
+}
+
+void TBoardArea::SetNumberedDeals(bool on)
+{
+    FGame->SetNumberedDeals(on);
+}
+
+void TBoardArea::DealNumber(int number)
+{
+    // During the computer's turn the computer asks; on "Oui" the number is dealt on the fresh board.
+    if (Computer->Playing()) {
+        Computer->btnPlayClick();
+        if (Computer->Playing())
+            return;
+    }
+    Controller->DealNumbered(number);
+}
+
+void TBoardArea::Resume(const TGameState& state, const TGameHistory& history, TOpponent opponent, int computerSide)
+{
+    // The computer lets go first, so that the new position does not make it take over at its old level.
+    Computer->Resume(std::nullopt, 0);
+    Controller->Resume(state, history);
+    if (FReplaying)
+        Controller->SetComputerTurn(true); // the person's hands stay off
+    Computer->Resume(LevelOf(opponent), computerSide);
+}
+
+void TBoardArea::SetReplay(bool on)
+{
+    FReplaying = on;
+    // On, the computer stops before the hands go off; off, they come back before it may take over.
+    if (on) {
+        Computer->Suspend(true);
+        Controller->SetComputerTurn(true);
+    } else {
+        Controller->SetComputerTurn(false);
+        Computer->Suspend(false);
+    }
+    emit StateChanged(); // "Annuler" and « Indice » are off while a replay is shown
+}
+
+bool TBoardArea::PlayEntry(const TPlayed& entry)
+{
+    if ((entry.Kind != TPlayedKind::Move && entry.Kind != TPlayedKind::Turn) || State().Animating)
+        return false;
+    const TActionType action = entry.Kind == TPlayedKind::Move ? ActionMove : entry.Direction;
+    // The clicks of a person: the pawn selected when it is not the current one, then the zone.
+    Controller->PlayCommand([&entry, action](TTorvellaGame& game) {
+        if (game.State().CurPawn != entry.Pawn) {
+            game.PointPawn(entry.Pawn);
+            game.FormMouseDown();
+        }
+        game.PointZone(entry.Cell, action);
+        game.FormMouseDown();
+    });
+    return true;
 }
 
 bool TBoardArea::ComputerPlaying() const
@@ -166,6 +328,11 @@ void TBoardArea::SetComputerPauses(int takeOver, int indicator, int quickIndicat
 void TBoardArea::SeedComputer(std::uint32_t seed)
 {
     Computer->SetSeed(seed);
+}
+
+void TBoardArea::SeedHints(std::uint32_t seed)
+{
+    Hint->SetSeed(seed);
 }
 
 int TBoardArea::ShowMsg(const std::string& text, TMsgType kind)

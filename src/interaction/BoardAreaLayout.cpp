@@ -58,11 +58,11 @@ void TBoardArea::LayoutBoard()
     pbBoard->update();
 }
 
-void TBoardArea::PrepareLayout(QSize size) const
+void TBoardArea::PrepareLayout(QSize size, qreal ratio)
 {
     TBoardGeometry geometry;
     geometry.Layout(static_cast<float>(size.width()), static_cast<float>(size.height()));
-    pbBoard->PrepareBitmaps(geometry);
+    TBoardView::PrepareBitmaps(geometry, ratio);
 }
 
 void TBoardArea::LayoutYPellets(int side)

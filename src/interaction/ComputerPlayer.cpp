@@ -21,11 +21,7 @@ TComputerPlayer::TComputerPlayer(TTorvellaGame& game, TGameController& controlle
 
 TComputerPlayer::~TComputerPlayer()
 {
-    // The search ends within a few hundred positions; its answer, if posted, dies with this object.
-    FTimer.stop();
-    CancelSearch();
-    if (FWorker.joinable())
-        FWorker.join();
+    FTimer.stop(); // the search stops with its own member
 }
 
 void TComputerPlayer::SetLevel(std::optional<ai::TLevel> level)
@@ -49,15 +45,22 @@ void TComputerPlayer::SetLevel(std::optional<ai::TLevel> level)
 void TComputerPlayer::GameChanged()
 {
     const TGameState& s = FGame.State();
+    if (FWaitRevision && *FWaitRevision != FGame.History().Revision())
+        FWaitRevision.reset(); // the person has acted, undone or selected since the take-back
     if (s.GameMode != ModeBlue && s.GameMode != ModeGreen) {
         // A win, or a new board: whatever was left of the turn is dropped; the next opening decides.
         if (Playing())
             EndTurn();
-        FSide = 0;
+        if (FSide != 0) {
+            FSide = 0;
+            emit StageChanged();
+        }
         return;
     }
-    if (FSide == 0 && FLevel)
+    if (FSide == 0 && FLevel) {
         FSide = OtherSide(s.GameMode); // the person has just opened with a pawn of theirs
+        emit StageChanged();
+    }
     if (FStage == TStage::Playing && FWaitingAction && !FController.ActionInProgress()) {
         FWaitingAction = false;
         NextStep();
@@ -69,8 +72,15 @@ void TComputerPlayer::GameChanged()
 bool TComputerPlayer::MayTakeOver() const
 {
     const TGameState& s = FGame.State();
-    return FLevel && FSide != 0 && !FHeld && ai::SideToAct(s) == FSide && !s.Animating && !s.Repeating &&
-           s.PelletInUse == 0;
+    return FLevel && FSide != 0 && !FHeld && !FSuspended && !FTakingBack && !FWaitRevision &&
+           ai::SideToAct(s) == FSide && !s.Animating && !s.Repeating && s.PelletInUse == 0;
+}
+
+void TComputerPlayer::SetTakingBack(bool on)
+{
+    FTakingBack = on;
+    if (!on)
+        FWaitRevision = FGame.History().Revision();
 }
 
 void TComputerPlayer::TakeOver()
@@ -82,54 +92,34 @@ void TComputerPlayer::TakeOver()
     FController.SetComputerTurn(true);
     StartSearch();
     FTimer.start(TakeOverDelay);
+    emit StageChanged();
 }
 
 void TComputerPlayer::StartSearch()
 {
     FTurnReady = false;
-    const unsigned search = ++FSearch;
-    {
-        std::lock_guard lock(FLock);
-        FAnswer.reset();
-    }
-    // The worker sees only its own copy of the game; its answer comes back under the lock.
-    FWorker = std::jthread([this, state = FGame.State(), side = FSide, level = FTurnLevel, seed = FSeeds(),
-                            search](std::stop_token stop) {
-        ai::TEngineTurn turn = ai::ChooseTurn(state, side, level, seed, stop);
-        if (stop.stop_requested())
-            return;
-        {
-            std::lock_guard lock(FLock);
-            FAnswer = std::move(turn);
-            FAnswerSearch = search;
-        }
-        QMetaObject::invokeMethod(this, "SearchDone", Qt::QueuedConnection);
-    });
+    FSearch.Start(FGame.State(), FSide, FTurnLevel, FSeeds());
 }
 
-void TComputerPlayer::CancelSearch()
+void TComputerPlayer::SearchDone(ai::TEngineTurn turn)
 {
-    ++FSearch; // an answer already on its way is not taken
-    FWorker.request_stop();
-}
-
-void TComputerPlayer::SearchDone()
-{
-    {
-        std::lock_guard lock(FLock);
-        if (!FAnswer || FAnswerSearch != FSearch || FStage != TStage::Searching)
-            return;
-        FTurn = std::move(*FAnswer);
-        FAnswer.reset();
-    }
+    if (FStage != TStage::Searching)
+        return;
+    FTurn = std::move(turn);
     FTurnReady = true;
     TryStart();
+}
+
+bool TComputerPlayer::InTakeOverPause() const
+{
+    return FStage == TStage::Searching && !FPauseOver && !FHeld && FReplans == 0;
 }
 
 void TComputerPlayer::OnTimer()
 {
     if (FStage == TStage::Searching) {
         FPauseOver = true;
+        emit StageChanged();
         TryStart();
     } else if (FStage == TStage::Playing) {
         PlayStep();
@@ -251,6 +241,7 @@ void TComputerPlayer::EndTurn()
     if (!FLevel)
         FSide = 0;
     emit TurnEnded();
+    emit StageChanged();
 }
 
 void TComputerPlayer::Hold(bool hold)
@@ -281,7 +272,7 @@ void TComputerPlayer::btnPlayClick()
     }
     FHeld = false;
     FTimerHeld = false;
-    CancelSearch();
+    FSearch.Cancel();
     FStage = TStage::Idle;
     FController.AbandonGame(); // its side is forgotten: the next opening decides
     EndTurn();
@@ -289,14 +280,43 @@ void TComputerPlayer::btnPlayClick()
 
 bool TComputerPlayer::GiveBackHand()
 {
-    if (FStage != TStage::Searching || FPauseOver || FHeld || FReplans != 0)
+    if (!InTakeOverPause())
         return false;
-    CancelSearch();
+    FSearch.Cancel();
     FStage = TStage::Idle;
     FTimer.stop();
     FTurnReady = false;
     FController.SetComputerTurn(false);
+    emit StageChanged();
     // Once the person's click has been played: a click that changed nothing leaves the side at 0.
     QTimer::singleShot(0, this, &TComputerPlayer::GameChanged);
     return true;
+}
+
+void TComputerPlayer::Stop()
+{
+    if (!Playing())
+        return;
+    FHeld = false;
+    FTimerHeld = false;
+    FSearch.Cancel();
+    EndTurn();
+}
+
+void TComputerPlayer::Resume(std::optional<ai::TLevel> level, int side)
+{
+    Stop();
+    FLevel = level;
+    FSide = level ? side : 0;
+    if (MayTakeOver())
+        TakeOver();
+}
+
+void TComputerPlayer::Suspend(bool on)
+{
+    FSuspended = on;
+    if (on)
+        Stop();
+    else if (MayTakeOver())
+        TakeOver();
 }

@@ -5,13 +5,12 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "Engine.h"
+#include "EngineSearch.h"
 #include "GameController.h"
 #include "MessageSink.h"
 
@@ -43,6 +42,18 @@ public:
     // "Annuler" or the person's yellow strip during the pause before the take-over: the person keeps
     // the hand, as a side at 0 may still undo or spend a yellow pellet. False once the pause is over.
     bool GiveBackHand();
+    // Ends the computer's turn under way at once, without a question: another game goes on the board.
+    void Stop();
+    // A resumed game: the level, and the side the computer already plays (0 while nobody opened).
+    // It takes over at once when that side has the hand.
+    void Resume(std::optional<ai::TLevel> level, int side);
+    // Suspended, it never takes over: a game being replayed is only looked at.
+    void Suspend(bool on);
+    // The pause before the take-over is still running: "Annuler" may give the hand back.
+    bool InTakeOverPause() const;
+    // A turn being taken back: the computer does not take over while it walks back (on), nor in the
+    // position it leaves (off), until the person acts, undoes or selects from there.
+    void SetTakingBack(bool on);
 
     // For tests: the pauses (ms) and the seed of the next searches.
     int TakeOverDelay = TakeOverPause;
@@ -50,12 +61,12 @@ public:
     int QuickIndicatorDelay = QuickIndicatorPause;
     void SetSeed(std::uint32_t seed) { FSeeds.seed(seed); }
 
-    // The engine's answer has been handed over to the interface thread.
-    Q_INVOKABLE void SearchDone();
-
 signals:
     // The computer's turn is over: the hand is the person's (or a new board is dealt).
     void TurnEnded();
+    // It takes over, its pause ends, it gives the hand back, its side is set or forgotten: what the
+    // person may press changes.
+    void StageChanged();
 
 private:
     enum class TStage { Idle, Searching, Playing };
@@ -65,7 +76,7 @@ private:
     bool MayTakeOver() const;
     void TakeOver();
     void StartSearch();
-    void CancelSearch();
+    void SearchDone(ai::TEngineTurn turn);
     void TryStart();
     void NextStep();
     void PlayStep();
@@ -86,6 +97,7 @@ private:
     int FSide = 0;
     TStage FStage = TStage::Idle;
     bool FHeld = false;          // a question is on screen
+    bool FSuspended = false;     // a replay is on the board
     bool FWaitingAction = false; // a step's animation runs
     bool FPauseOver = false;     // the take-over pause has run out
     bool FTurnReady = false;     // the engine's turn has arrived
@@ -95,11 +107,9 @@ private:
     ai::TEngineTurn FTurn;
     QTimer FTimer; // the take-over pause, then the pause before each step
     std::mt19937 FSeeds;
-
-    // Shared with the worker: its answer, under the lock, with the number of the search it answers.
-    std::mutex FLock;
-    std::optional<ai::TEngineTurn> FAnswer;
-    unsigned FSearch = 0;
-    unsigned FAnswerSearch = 0;
-    std::jthread FWorker;
+    bool FTakingBack = false;
+    // After a take-back: the history's revision it left, until the person changes the game.
+    std::optional<std::uint64_t> FWaitRevision;
+    // Goes first, waiting for its worker, while the player it answers is still whole.
+    TEngineSearch FSearch{[this](ai::TEngineTurn turn) { SearchDone(std::move(turn)); }};
 };

@@ -53,6 +53,11 @@ void TGameController::FormMouseDown(Qt::MouseButton button, Qt::MouseButtons but
     FLMouseIsDown = true;
     if (FComputerTurn)
         return;
+    if (FHintShown) {
+        // The press acts on what lies under it, as if no hint had been shown.
+        EndHint();
+        UpdateHover(RoundHalfEven(pos.x()), RoundHalfEven(pos.y()));
+    }
     const TGameState before = FGame.State();
     const TActionType pending = before.PendingAction.Action;
     FGame.FormMouseDown();
@@ -84,6 +89,16 @@ void TGameController::btnPlayClick()
         return;
     AfterCommand(before);
     ClearPendingAction(); // the pointer is on the button, away from the new board
+}
+
+void TGameController::DealNumbered(int number)
+{
+    const TGameState before = FGame.State();
+    FGame.PlayNumberedDeal(number);
+    if (FGame.State() == before)
+        return;
+    AfterCommand(before);
+    ClearPendingAction();
 }
 
 void TGameController::btnUndoClick()
@@ -158,6 +173,8 @@ void TGameController::SyncZones()
 void TGameController::AfterCommand(const TGameState& before)
 {
     const TGameState& after = FGame.State();
+    if (FHintShown)
+        TakeHintAway(); // the game has moved on
     SyncZones();
     const QRegion damage = BoardDamage(before, after, FGeometry, FBoard.rect());
     if (!damage.isEmpty())

@@ -44,6 +44,8 @@ public:
 
     // --- Controls ---------------------------------------------------------------------------------
     void btnPlayClick();
+    // Deals board number 1..999 999 999, asking first as "Jouer" does.
+    void DealNumbered(int number);
     void btnUndoClick();
     void rPelletClick(int index);
     void pbYPelletClick(int side);
@@ -53,6 +55,9 @@ public:
     void Relayout();
     // Puts the game in a position at rest, dropping any action under way and its animation.
     void Restore(const TGameState& position);
+    // Puts a game on the board with its history (one read from a record, the end of a take-back),
+    // dropping any action under way and its animation; the hover comes back.
+    void Resume(const TGameState& state, const TGameHistory& history);
 
     // Hit-tests board pixel (x, y) and updates the pending action, the cursor and the indicator.
     void UpdateHover(int x, int y);
@@ -72,6 +77,16 @@ public:
     // Drops the action under way, its animation included, and deals a new board.
     void AbandonGame();
     bool ActionInProgress() const;
+
+    // --- The hint -----------------------------------------------------------------------------------
+    // Shows the person an action: its picture standing on its cell (none for a yellow pellet), its
+    // pawn drawn selected and the power pellet it uses blinking. Pointer moves leave it as it is; a
+    // press on the board, any command or EndHint takes it away.
+    void ShowHint(TPoint cell, TActionType action, int pawn, int powerPellet);
+    // The yellow strips a hint to give a yellow pellet makes blink (Blue's, Green's).
+    void SetStrips(TYPelletStrip* blue, TYPelletStrip* green) { FStrips = {blue, green}; }
+    void EndHint();
+    bool HintShown() const { return FHintShown; }
 
     bool LMouseIsDown() const { return FLMouseIsDown; }
     const TActionZones& Zones() const { return FZones; }
@@ -103,6 +118,8 @@ private:
     void PlaceComputerIndicator();
     // Stops every animation and the repeat, and gives the hand back: nothing of an action stays.
     void DropAnimations();
+    // The hint's pictures off the board, the hover left for the caller.
+    void TakeHintAway();
 
     void EndGlide();
     bool EndSpin();
@@ -121,4 +138,8 @@ private:
     bool FComputerTurn = false;
     TPoint FComputerCell{};
     TActionType FComputerAction = ActionNone;
+    bool FHintShown = false;
+    int FHintPellet = 0;
+    bool FHintStrip = false;
+    TArray1<TYPelletStrip*, 2> FStrips{};
 };

@@ -12,7 +12,9 @@ void TGameController::SetComputerTurn(bool on)
         return;
     FComputerTurn = on;
     if (on) {
-        // Nothing is offered to the person: no indicator of theirs, the default arrow.
+        // Nothing is offered to the person: no indicator of theirs, the default arrow, no hint.
+        if (FHintShown)
+            TakeHintAway();
         rActionIndicator->hide();
         SetCursorShape(Qt::ArrowCursor);
         if (!ActionInProgress())
@@ -92,4 +94,14 @@ void TGameController::Restore(const TGameState& position)
     FGame.MutableState() = position;
     AfterCommand(before);
     FBoard.update();
+}
+
+void TGameController::Resume(const TGameState& state, const TGameHistory& history)
+{
+    const TGameState before = FGame.State();
+    DropAnimations();
+    FGame.Resume(state, history);
+    AfterCommand(before);
+    FBoard.update();
+    RefreshHoverAtPointer();
 }

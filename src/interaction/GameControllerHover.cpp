@@ -10,20 +10,20 @@ void TGameController::FormMouseMove(QPointF pos, Qt::MouseButtons buttons, Qt::K
     // A held button or modifier, no game, or an action on screen: everything stays as it is.
     if (buttons != Qt::NoButton || modifiers != Qt::NoModifier)
         return;
-    if (FGame.State().GameMode == ModeNoGame || ActionInProgress() || FComputerTurn)
+    if (FGame.State().GameMode == ModeNoGame || ActionInProgress() || FComputerTurn || FHintShown)
         return;
     UpdateHover(RoundHalfEven(pos.x()), RoundHalfEven(pos.y()));
 }
 
 void TGameController::FormMouseLeave()
 {
-    if (!ActionInProgress() && !FComputerTurn)
+    if (!ActionInProgress() && !FComputerTurn && !FHintShown)
         ClearPendingAction();
 }
 
 void TGameController::UpdateHover(int x, int y)
 {
-    if (ActionInProgress() || FComputerTurn)
+    if (ActionInProgress() || FComputerTurn || FHintShown)
         return;
     SyncZones();
     const QPoint point(x, y);

@@ -15,6 +15,8 @@ TPelletBlink::TPelletBlink(QObject* parent)
     connect(&faFading, &QVariantAnimation::valueChanged, this, [this](const QVariant& opacity) {
         if (FPellet)
             FPellet->SetOpacity(opacity.toReal());
+        if (FStrip)
+            FStrip->SetOpacity(opacity.toReal());
     });
 }
 
@@ -26,10 +28,21 @@ void TPelletBlink::Start(TPowerPelletControl* pellet)
         faFading.start();
 }
 
+void TPelletBlink::Start(TYPelletStrip* strip)
+{
+    Stop();
+    FStrip = strip;
+    if (FStrip)
+        faFading.start();
+}
+
 void TPelletBlink::Stop()
 {
     faFading.stop();
     if (FPellet)
         FPellet->SetOpacity(1.0);
+    if (FStrip)
+        FStrip->SetOpacity(1.0);
     FPellet = nullptr;
+    FStrip = nullptr;
 }

@@ -1,4 +1,5 @@
-// faFading: the power pellet in use blinks, its opacity running 0 -> 1 in 0.6 s and back, over and over.
+// faFading: the power pellet in use blinks, its opacity running 0 -> 1 in 0.6 s and back, over and over;
+// a hint's power pellet or yellow strip blinks the same way.
 #pragma once
 
 #include <QObject>
@@ -6,6 +7,7 @@
 #include <QVariantAnimation>
 
 #include "PowerPelletControl.h"
+#include "YPelletStrip.h"
 
 class TPelletBlink : public QObject {
     Q_OBJECT
@@ -16,13 +18,16 @@ public:
 
     // Makes the pellet control blink.
     void Start(TPowerPelletControl* pellet);
+    void Start(TYPelletStrip* strip);
     // Stops the blinking and leaves the pellet at full opacity.
     void Stop();
-    bool Enabled() const { return FPellet != nullptr; }
+    bool Enabled() const { return FPellet != nullptr || FStrip != nullptr; }
     TPowerPelletControl* Pellet() const { return FPellet; }
+    TYPelletStrip* Strip() const { return FStrip; }
 
     QVariantAnimation faFading;
 
 private:
     QPointer<TPowerPelletControl> FPellet;
+    QPointer<TYPelletStrip> FStrip;
 };

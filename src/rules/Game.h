@@ -73,6 +73,12 @@ public:
     // end of the person's previous turn, or to the dealt board.
     bool CanTakeBack(int side) const;
     void TakeBack(int side);
+    // The same press shown step by step, for a view that plays the other side's turn backwards: the
+    // person's turn begun with nothing done is dropped first, then the other side's records of its
+    // last turn are undone one by one as « Annuler » undoes them (each animated like an undo, without
+    // its messages). False, changing nothing, once no record of the other side is left to show:
+    // TakeBack(side) then ends the press where it ends at once. Not for the person's own undo.
+    bool TakeBackStep(int side);
     // Puts a game read from a record on the board (see Record.h), dropping anything under way; the
     // animation option stays as it is.
     void Resume(const TGameState& state, const TGameHistory& history);
@@ -113,4 +119,5 @@ private:
     bool FNumberedDeals = false;
     TGameHistory FHistory;
     int FUsedPowerPellet = 0; // the power pellet whose use is being recorded
+    bool FQuiet = false;      // a turn shown going back: its undos say nothing
 };

@@ -38,6 +38,25 @@ void TTorvellaGame::TakeBack(int side)
     while (FHistory.TurnCount() > 0 && FHistory.Game().Turns.back().Side != side);
 }
 
+bool TTorvellaGame::TakeBackStep(int side)
+{
+    if (!CanTakeBack(side))
+        return false;
+    if (FState.GameMode == side) {
+        if (!FState.Players[side].Actions.empty())
+            return false;
+        TakeBackTurn(); // the turn only begun: back to the end of the other side's
+        return true;
+    }
+    const int other = OtherSide(side);
+    if (FState.GameMode != other || FState.Players[other].Actions.empty() || !FState.UndoEnabled)
+        return false;
+    FQuiet = true;
+    btnUndoClick();
+    FQuiet = false;
+    return true;
+}
+
 void TTorvellaGame::Resume(const TGameState& state, const TGameHistory& history)
 {
     const bool animations = FState.AnimationsOn;

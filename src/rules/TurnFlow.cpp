@@ -113,7 +113,7 @@ void TTorvellaGame::SwitchToOtherPawn()
 {
     SetCurPawn(PartnerOf(FState.CurPawn));
     ComputeActions();
-    if (FState.ActionRegionList.empty())
+    if (FState.ActionRegionList.empty() && !FQuiet)
         FMessages.ShowMsg(GameTexts::NoActionMustUndo, mtWarning);
 }
 

@@ -2,11 +2,13 @@
 // buttons, counters, options and title bar.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <cmath>
 
 #include "ArtworkBox.h"
 #include "ClientArea.h"
+#include "DisplayText.h"
 #include "GameFonts.h"
 #include "PictureButton.h"
 #include "ScaledLayout.h"
@@ -70,11 +72,19 @@ void TTorvellaMain::CreateControls()
     btnUndo->setEnabled(false);
     // Always enabled: the rules can be read at any moment, the game going on beneath.
     btnRules = PictureButton(*slResize, "btnRules", QString::fromUtf8("Règles"), 20, ImgRulesBook, rRules, "rRules", 66);
+    // Enabled while the side to act is a person's and the board is at rest (see ShowControlsState).
+    btnHint = PictureButton(*slResize, "btnHint", QStringLiteral("Indice"), 104, ImgHintBulb, rHint, "rHint", 66);
+    btnHint->setEnabled(false);
+    // The key H, named in its tooltip as the desktop writes it.
+    const QKeySequence hintKey(Qt::Key_H);
+    btnHint->setShortcut(hintKey);
+    btnHint->setToolTip(DisplayText(QStringLiteral("Indice (%1)").arg(hintKey.toString(QKeySequence::NativeText))));
     connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
 
     connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);
     connect(btnUndo, &QPushButton::clicked, this, &TTorvellaMain::btnUndoClick);
     connect(btnRules, &QPushButton::clicked, this, &TTorvellaMain::btnRulesClick);
+    connect(btnHint, &QPushButton::clicked, this, &TTorvellaMain::btnHintClick);
     connect(cbAnimation, &QCheckBox::toggled, this, &TTorvellaMain::cbAnimationChange);
     connect(cbOpponent, &QComboBox::currentIndexChanged, this, &TTorvellaMain::cbOpponentChange);
     connect(rTitleBar, &TTitleBar::AboutClicked, this, &TTorvellaMain::rAboutClick);

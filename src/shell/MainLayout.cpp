@@ -1,5 +1,5 @@
 // The main window's layout: the client area follows every resize at once; the board's geometry waits
-// for 100 ms of quiet (tResize). Also shows the game's counters and "Annuler".
+// for 100 ms of quiet (tResize). Also shows the game's counters, "Annuler" and « Indice ».
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -83,5 +83,8 @@ void TTorvellaMain::ShowControlsState()
     const TGameState& state = FBoard->State();
     lNbActionsB->setText(QString::fromStdString(state.CounterText[1]));
     lNbActionsG->setText(QString::fromStdString(state.CounterText[2]));
-    btnUndo->setEnabled(state.UndoEnabled);
+    btnUndo->setEnabled(FBoard->UndoAvailable());
+    btnHint->setEnabled(FBoard->HintAvailable());
+    ShowDealNumber();
+    KeepGame();
 }

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "ArtworkBox.h"
+#include "DisplayText.h"
 #include "GameFonts.h"
 #include "ScaledLayout.h"
 #include "TitleGlyph.h"
@@ -85,6 +86,7 @@ TTitleBar::TTitleBar(TScaledLayout& layout)
     rMaximize = AddButton(layout, "rMaximize", 640, lMaximize, QStringLiteral("1"));
     rClose = AddButton(layout, "rClose", 672, lClose, QStringLiteral("r"));
     connect(rAbout, &TTitleButton::Clicked, this, &TTitleBar::AboutClicked);
+    AddFileControls(layout);
     connect(rMinimize, &TTitleButton::Clicked, this, &TTitleBar::rMinimizeClick);
     connect(rMaximize, &TTitleButton::Clicked, this, &TTitleBar::rMaximizeClick);
     connect(rClose, &TTitleButton::Clicked, this, &TTitleBar::rCloseClick);
@@ -182,4 +184,23 @@ void TTitleBar::rMinimizeClick()
 void TTitleBar::rCloseClick()
 {
     window()->close();
+}
+
+void TTitleBar::AddFileControls(TScaledLayout& layout)
+{
+    lDealNumber = new QLabel(this);
+    lDealNumber->setObjectName("lDealNumber");
+    lDealNumber->setStyleSheet(QStringLiteral("color: #2D407C"));
+    lDealNumber->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout.Place(lDealNumber, QRectF(172, 2, 168, 16), GameFonts::Text(11));
+
+    rMenu = new TTitleButton(this, QStringLiteral("rMenu"));
+    rMenu->setToolTip(DisplayText(std::string("Parties : enregistrer, ouvrir, donne numérotée, revoir")));
+    layout.Place(rMenu, QRectF(540, 1, 28, 18));
+    rMenuPicture = new TArtworkBox(rMenu, ImgFileMenu);
+    rMenuPicture->setObjectName("rMenuPicture");
+    layout.Place(rMenuPicture, QRectF(6, 1, 16, 16));
+    connect(rMenu, &TTitleButton::Entered, this, &TTitleBar::rBtnMouseEnter);
+    connect(rMenu, &TTitleButton::Left, this, &TTitleBar::rBtnMouseLeave);
+    connect(rMenu, &TTitleButton::Clicked, this, &TTitleBar::MenuClicked);
 }

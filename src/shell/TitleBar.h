@@ -74,10 +74,16 @@ public:
     TTitleGlyph* lMinimize;
     TTitleGlyph* lMaximize;
     TTitleGlyph* lClose;
+    // The game's files: a menu button drawn with our artwork, and the deal's number beside the caption.
+    TTitleButton* rMenu;
+    TArtworkBox* rMenuPicture;
+    QLabel* lDealNumber;
 
 signals:
     // rAboutClick: the window shows its about overlay.
     void AboutClicked();
+    // rMenuClick: the window shows the menu of the game's files.
+    void MenuClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +91,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void AddFileControls(TScaledLayout& layout);
     TTitleButton* AddButton(TScaledLayout& layout, const QString& name, int left, TTitleGlyph*& glyph,
                             const QString& text);
 

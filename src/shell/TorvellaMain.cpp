@@ -15,7 +15,9 @@
 #include "BoardArea.h"
 #include "ClientArea.h"
 #include "FrameEdge.h"
+#include "GameFiles.h"
 #include "MessageForm.h"
+#include "ReplayBar.h"
 #include "RulesOverlay.h"
 #include "Theme.h"
 #include "TitleBar.h"
@@ -23,6 +25,12 @@
 
 namespace {
 const QColor FrameColour(0x6B, 0x7A, 0x90); // the thin frame round the client area
+
+QRect FirstWindowBounds()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return WindowFrame::FirstBounds(screen != nullptr ? RoundHalfEven(screen->geometry().width()) : 1280);
+}
 }
 
 TTorvellaMain::TTorvellaMain()
@@ -30,12 +38,17 @@ TTorvellaMain::TTorvellaMain()
 {
     setObjectName("TorvellaMain");
     setWindowTitle(QStringLiteral("Torvella"));
+    // The board picture is the first frame's largest part: drawn on another thread meanwhile.
+    TBoardArea::PrepareLayout(ClientSize(FirstWindowBounds().size()), devicePixelRatioF());
+    ApplyTheme();
     // The frame's strips own the resize cursors; the window keeps the arrow, so none can leak.
     for (Qt::Edge side : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge})
         new TFrameEdge(this, side);
     FClient = new TClientArea(this);
     CreateControls();
     CreateBoard();
+    CreateFileControls();
+    ResumeAtStart();
 
     tResize = new QTimer(this);
     tResize->setObjectName("tResize");
@@ -49,11 +62,7 @@ TTorvellaMain::~TTorvellaMain() = default;
 
 void TTorvellaMain::FormCreate()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen != nullptr ? RoundHalfEven(screen->geometry().width()) : 1280;
-    setGeometry(WindowFrame::FirstBounds(screenWidth));
-    // The board picture is the first frame's largest part: drawn meanwhile, on another thread.
-    FBoard->PrepareLayout(ClientSize(size()));
+    setGeometry(FirstWindowBounds());
 }
 
 void TTorvellaMain::showEvent(QShowEvent* event)
@@ -67,7 +76,6 @@ void TTorvellaMain::showEvent(QShowEvent* event)
 
 void TTorvellaMain::FormShow()
 {
-    ApplyTheme();
     // A window that opens below the minimum is enlarged, then laid out at once for its new size
     // (the window system may report that size later).
     if (width() < MinWidth || height() < MinHeight) {
@@ -120,7 +128,7 @@ void TTorvellaMain::CreateBoard()
     connect(FBoard, &TBoardArea::StateChanged, this, &TTorvellaMain::ShowControlsState);
     connect(FBoard, &TBoardArea::MessageToShow, this, &TTorvellaMain::ShowBoardMessage, Qt::DirectConnection);
     for (QWidget* control : std::initializer_list<QWidget*>{btnPlay, btnUndo, cbAnimation, cbOpponent, rTitleBar,
-                                                             btnRules})
+                                                             btnRules, btnHint})
         FBoard->WatchControl(control);
 }
 
@@ -142,12 +150,18 @@ int TTorvellaMain::ShowMsg(const std::string& text, TMsgType kind)
 
 void TTorvellaMain::btnPlayClick()
 {
+    CloseReplay(); // back to the game put aside, which "Jouer" may abandon
     FBoard->Deal();
 }
 
 void TTorvellaMain::btnUndoClick()
 {
     FBoard->Undo();
+}
+
+void TTorvellaMain::btnHintClick()
+{
+    FBoard->AskHint();
 }
 
 void TTorvellaMain::cbAnimationChange(bool checked)
@@ -161,6 +175,7 @@ void TTorvellaMain::cbOpponentChange(int index)
     static constexpr TOpponent Opponents[] = {TOpponent::TwoPlayers, TOpponent::Facile, TOpponent::Moyen,
                                               TOpponent::Fort};
     FBoard->SetOpponent(index >= 0 && index <= 3 ? Opponents[index] : TOpponent::TwoPlayers);
+    KeepGame();
 }
 
 void TTorvellaMain::rAboutClick()
@@ -172,6 +187,8 @@ void TTorvellaMain::rAboutClick()
 
 void TTorvellaMain::btnRulesClick()
 {
+    // The try-it boards play as the window's board does, animated or not.
+    RulesOverlay()->SetAnimations(cbAnimation->isChecked());
     RulesOverlay()->Open();
 }
 

@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "ProgramIdentity.h"
+#include "QtTranslations.h"
 #include "StartupProbe.h"
 #include "TorvellaMain.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = RefuseLeftArguments(argc, argv))
         return *status;
     SetProgramIdentity();
+    InstallQtTranslations(); // the file dialog's own texts, when the desktop has no dialog of its own
     TTorvellaMain TorvellaMain;
     InstallStartupProbe(TorvellaMain); // a measuring switch, off unless its variable is set
     TorvellaMain.show();

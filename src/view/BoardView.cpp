@@ -67,10 +67,10 @@ void TBoardView::RefreshBitmaps()
     FBoardOrigin = bounds.toAlignedRect().topLeft();
 }
 
-void TBoardView::PrepareBitmaps(const TBoardGeometry& geometry) const
+void TBoardView::PrepareBitmaps(const TBoardGeometry& geometry, qreal ratio)
 {
     if (geometry.SideSize > 0)
-        TImageList::Instance().PreparePlacedBoard(BoardPictureBounds(geometry), devicePixelRatioF());
+        TImageList::Instance().PreparePlacedBoard(BoardPictureBounds(geometry), ratio);
 }
 
 void TBoardView::SetPawnInFlight(int pawn)
@@ -130,7 +130,8 @@ void TBoardView::pbBoardPaint(QPainter& painter) const
                     FGeometry.PelletSize);
     }
 
-    // The current pawn stands out; the others are faded.
+    // The current pawn stands out, or the one a hint shows; the others are faded.
+    const int bright = FShownPawn != 0 ? FShownPawn : FState.CurPawn;
     const float p = FGeometry.PawnSize / 2;
     for (int pawn = 1; pawn <= PawnCount; ++pawn) {
         if (pawn == FPawnInFlight)
@@ -138,6 +139,6 @@ void TBoardView::pbBoardPaint(QPainter& painter) const
         const QPointF CellCenter = FGeometry.CellToPoint(FState.PawnCoord[pawn]);
         TImageList::Instance().Draw(painter, SideOfPawn(pawn) == 1 ? ImgPionB : ImgPionV,
                                     QRectF(CellCenter.x() - p, CellCenter.y() - p, 2 * p, 2 * p),
-                                    pawn == FState.CurPawn ? 1.0 : 0.35);
+                                    pawn == bright ? 1.0 : 0.35);
     }
 }

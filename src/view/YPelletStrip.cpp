@@ -24,12 +24,21 @@ void TYPelletStrip::pbYPelletPaint(QPainter& painter) const
     if (count < 1 || FBoard.YPelletBitmap.isNull())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(FOpacity);
     const float pitch = static_cast<float>(FGeometry.PelletSize * 1.2);
     float x = 0;
     for (int i = 0; i < count; ++i) {
         DrawYPellet(painter, FBoard.YPelletBitmap, x, 0, FGeometry.PelletSize);
         x += pitch;
     }
+}
+
+void TYPelletStrip::SetOpacity(qreal opacity)
+{
+    if (opacity == FOpacity)
+        return;
+    FOpacity = opacity;
+    update();
 }
 
 void TYPelletStrip::paintEvent(QPaintEvent*)

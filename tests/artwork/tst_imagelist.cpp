@@ -115,7 +115,7 @@ void TestImageList::everyPictureAtTheRequestedSize_data()
     for (int index = 0; index < ImageCount; ++index)
         for (QSize size : sizes)
             QTest::addRow("entry %d at %dx%d", index, size.width(), size.height()) << index << -1 << size;
-    for (int extra = ImgDie; extra <= ImgRulesBook; ++extra)
+    for (int extra = ImgDie; extra <= ImgHintBulb; ++extra)
         for (QSize size : sizes)
             QTest::addRow("extra %d at %dx%d", extra, size.width(), size.height()) << -1 << extra << size;
 }

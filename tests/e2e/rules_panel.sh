@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The rules panel in the real program under Xvfb: "Règles" opens it over the game, "Suivant" turns
-# to another page, Escape closes it.
+# to another page, « Essayer » puts the page's live board in the picture's place and a click on its
+# pawn opens its game, Escape closes it.
 #   rules_panel.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/session.bash" "$@"
@@ -34,6 +35,19 @@ shot page2
 read -r r g b < <(pixel page2 "$ex" "$ey")
 is_panel "$r" "$g" "$b" || fail "the panel closed on \"Suivant\": $r $g $b"
 [ "$(picture page1)" != "$(picture page2)" ] || fail "\"Suivant\" left the same picture"
+
+# Page 2 has a try-it board: « Essayer » at the right of the text column, the board in the picture's
+# place; Blue's pawn on its start cell (1,0) is clicked, and the page's picture changes again.
+read -r tx ty < <(point $((40 + 476 + 65)) $((28 + 330 + 14)))
+xdotool mousemove "$tx" "$ty" click 1
+sleep 1
+shot board
+[ "$(picture page2)" != "$(picture board)" ] || fail "\"Essayer\" left the picture"
+read -r cx cy < <(point $((40 + 14 + 16)) $((28 + 46 + 91)))
+xdotool mousemove "$cx" "$cy" click 1
+sleep 1
+shot opened
+[ "$(picture board)" != "$(picture opened)" ] || fail "a click on the try-it board's pawn changed nothing"
 
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Escape

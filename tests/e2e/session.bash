@@ -12,6 +12,9 @@ if [ "${1:-}" != --inside ]; then
 fi
 program=$2
 work=$(mktemp -d)
+# A state folder of the session's own: the program resumes no game of a former run and writes none
+# into the home of whoever runs the tests.
+export XDG_STATE_HOME="$work/state"
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 cleanup() {

@@ -133,6 +133,36 @@ TEST_F(TakeBack, PersonWalksBackThroughTurnsAndOwnActions)
     EXPECT_EQ(game.Game.History().Game().Turns[0].Side, 2);
 }
 
+// Shown step by step, the press drops Blue's turn just begun, undoes Green's four actions one by one
+// (each animated), leaves the board as Blue's turn ended it, and ends where the press ends at once.
+TEST_F(TakeBack, StepByStepEndsWhereThePressEnds)
+{
+    game.Game.SetAnimations(true);
+    ASSERT_TRUE(game.Game.TakeBackStep(1));
+    TGameState want = endGreen;
+    want.AnimationsOn = true;
+    EXPECT_EQ(Same(want, game.S()), "");
+    for (std::size_t left = 4; left >= 1; --left) {
+        ASSERT_TRUE(game.Game.TakeBackStep(1)) << left;
+        EXPECT_TRUE(game.S().Animating) << left;
+        game.Finish();
+        EXPECT_EQ(game.S().Players[2].Actions.size(), left - 1);
+    }
+    EXPECT_TRUE(game.Messages.Shown.empty());
+    EXPECT_TRUE(game.S().Doors == endBlue.Doors);
+    EXPECT_TRUE(game.S().PawnCoord == endBlue.PawnCoord);
+    EXPECT_TRUE(game.S().YPelletsCoord == endBlue.YPelletsCoord);
+    EXPECT_FALSE(game.Game.TakeBackStep(1));
+    game.Game.TakeBack(1);
+    want = endBlue;
+    want.AnimationsOn = true;
+    EXPECT_EQ(Same(want, game.S()), "");
+    EXPECT_EQ(game.Game.History().TurnCount(), 1u);
+    // Blue's own actions are the undo's, never a step.
+    EXPECT_FALSE(game.Game.TakeBackStep(1));
+    EXPECT_EQ(Same(want, game.S()), "");
+}
+
 // Nothing is taken back during an animation or a power pellet's use, and the option stays as set.
 TEST_F(TakeBack, RefusedWhileAnActionIsUnderWayAndKeepsTheAnimationOption)
 {

@@ -205,6 +205,41 @@ public:
         }, 5000);
     }
 
+    // --- The rules panel's try-it board, played by the same hand ---------------------------------------
+    // It exists once a page's board has been shown.
+    TBoardArea* TryBoard() const { return Find<TBoardArea>("TryBoard"); }
+    // A part of the try-it board (strips, pellet rows, pellets) by its name.
+    template <typename T = QWidget>
+    T* TryPart(const char* name) const
+    {
+        return TryBoard()->parentWidget()->findChild<T*>(QLatin1String(name));
+    }
+    // A board point of any board of the window, in window points.
+    QPoint OnBoard(const TBoardArea& board, QPointF point) const
+    {
+        return board.mapTo(&W, point).toPoint();
+    }
+    QPoint TryCellPoint(TPoint cell) const { return OnBoard(*TryBoard(), TryBoard()->Geometry().CellToPoint(cell)); }
+    // As ZonePoint, on the try-it board.
+    QPoint TryZonePoint(TPoint cell, TActionType action) const
+    {
+        const TBoardGeometry& g = TryBoard()->Geometry();
+        const qreal o = g.SideSize, t = g.SideSize * 0.866;
+        const QPointF c = g.CellToPoint(cell);
+        switch (action) {
+        case ActionTurnLeft: return OnBoard(*TryBoard(), c + QPointF(-o / 2, -t / 2));
+        case ActionTurnRight: return OnBoard(*TryBoard(), c + QPointF(o / 2, -t / 2));
+        default: return OnBoard(*TryBoard(), c + QPointF(0, 3 * t / 4));
+        }
+    }
+    void TryClickPawn(int pawn) { ClickAt(TryCellPoint(TryBoard()->State().PawnCoord[pawn])); }
+    void TryClickZone(TPoint cell, TActionType action) { ClickAt(TryZonePoint(cell, action)); }
+    // Waits for the try-it board's animation to end.
+    bool TryWaitIdle(int ms = 10000) const
+    {
+        return QTest::qWaitFor([&] { return !TryBoard()->State().Animating && !TryBoard()->State().Repeating; }, ms);
+    }
+
     QPoint Last{300, 300};
 
 private:

@@ -1,6 +1,6 @@
 // The one fixture of the window tests: a shown main window with a client area of a chosen size, laid
 // out, its boards dealt from a seeded generator, its messages answered by a fake that records them,
-// and the driver that plays it.
+// its state folder (the game kept for resuming) a fresh one of its own, and the driver that plays it.
 #pragma once
 
 #include <QTest>
@@ -10,6 +10,7 @@
 #include "MessageSink.h"
 #include "TorvellaMain.h"
 #include "WindowDriver.h"
+#include "WindowStateHome.h"
 
 class TRecordingSink : public IMessageSink {
 public:
@@ -25,9 +26,13 @@ public:
 };
 
 struct TWindowFixture {
-    explicit TWindowFixture(QSize client = {700, 480}, unsigned seed = 7)
+    // stateHome: the state folder of an earlier window to resume from; empty for a fresh one.
+    explicit TWindowFixture(QSize client = {700, 480}, unsigned seed = 7, const QString& stateHome = {})
+        : StateHome(stateHome)
     {
         Window.SetMessageSink(&Sink);
+        // The paths a player would choose in the file dialog; empty gives up, as closing it does.
+        Window.SetFileChooser([this](bool save) { return save ? SavePath : OpenPath; });
         Window.show();
         if (!QTest::qWaitForWindowExposed(&Window))
             qWarning("the window was not exposed");
@@ -50,7 +55,9 @@ struct TWindowFixture {
         return false;
     }
 
+    TWindowStateHome StateHome; // before the window, which reads it at start and writes it to its end
     TRecordingSink Sink;
+    QString SavePath, OpenPath;
     TTorvellaMain Window;
     TWindowDriver W{Window};
 };

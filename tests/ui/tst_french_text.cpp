@@ -14,6 +14,7 @@
 #include "MessageForm.h"
 #include "RulesOverlay.h"
 #include "RulesPages.h"
+#include "TryGoals.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -95,6 +96,10 @@ private slots:
         QTest::newRow("about panel") << "about" << 0;
         for (int page = 1; page <= RulesPages::Count; ++page)
             QTest::addRow("rules page %d, %s", page, qPrintable(RulesPages::Title(page))) << "rules" << page;
+        for (int page = 1; page <= RulesPages::Count; ++page)
+            if (TryGoals::HasTry(page))
+                QTest::addRow("rules page %d, its try-it board", page) << "try" << page;
+        QTest::newRow("a try-it board, its task done") << "done" << int(RulesPages::NewGame);
         const std::vector<TMessage> messages = Messages();
         for (std::size_t i = 0; i < messages.size(); ++i)
             QTest::addRow("message: %s", messages[i].Name) << "message" << int(i);
@@ -121,6 +126,16 @@ private slots:
             d.Rules()->ShowPage(item);
             texts = ShownTexts(*d.Rules());
             QVERIFY(texts.contains(RulesPages::Text(item)));
+        } else if (where == QLatin1String("try") || where == QLatin1String("done")) {
+            d.OpenRules();
+            d.Rules()->ShowPage(item);
+            d.Click(d.Rules()->btnRulesTry);
+            if (where == QLatin1String("done")) {
+                d.TryClickPawn(1); // the page's task: open the game
+                QCOMPARE(d.Rules()->lRulesTry->text(), TryGoals::Done());
+            }
+            texts = ShownTexts(*d.Rules());
+            QVERIFY(texts.contains(where == QLatin1String("done") ? TryGoals::Done() : TryGoals::Task(item)));
         } else {
             const TMessage message = Messages()[static_cast<std::size_t>(item)];
             if (message.Kind == mtQuestion)

@@ -1,5 +1,6 @@
 // The main window's layout: every control at its reference place, scaled with the client area
 // (twice the design size at 1400 x 960, stretched horizontally only at 1400 x 480), fonts included.
+#include <QAction>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -32,7 +33,16 @@ const TPlace Places[] = {
     {"Panel2", {214, 140, 272, 200}},    {"Panel1", {10, 8, 252, 124}},      {"Label0", {8, 4, 236, 30}},
     {"Rectangle1", {8, 38, 80, 80}},     {"lInfo", {96, 38, 148, 80}},       {"Desc", {10, 132, 252, 50}},
     {"lLink", {0, 174, 272, 22}},        {"pbPelletB", {24, 390, 128, 24}},  {"pbPelletG", {548, 390, 128, 24}},
-    {"btnRules", {20, 66, 72, 25}},      {"rRules", {4, 2, 21, 21}},
+    {"btnRules", {20, 66, 72, 25}},      {"rRules", {4, 2, 21, 21}},      {"btnHint", {104, 66, 72, 25}},
+    {"rHint", {4, 2, 21, 21}},
+    // The game's files: the menu and the deal's number in the title bar, the deal number's entry, and
+    // the replay's controls in the bottom corners.
+    {"rMenu", {540, 1, 28, 18}},         {"rMenuPicture", {6, 1, 16, 16}},   {"lDealNumber", {172, 2, 168, 16}},
+    {"eDealNumber", {20, 98, 96, 25}},   {"btnDealNumber", {120, 98, 48, 25}},
+    {"btnReplayFirst", {24, 452, 25, 25}}, {"btnReplayBack", {52, 452, 25, 25}}, {"btnReplayNext", {80, 452, 25, 25}},
+    {"btnReplayLast", {108, 452, 25, 25}}, {"btnReplayNextPicture", {4, 4, 17, 17}},
+    {"lReplayPosition", {138, 452, 90, 25}}, {"btnResumeHere", {544, 452, 104, 25}}, {"rResumeHere", {4, 2, 21, 21}},
+    {"btnReplayClose", {652, 452, 25, 25}},
 };
 
 struct TFontPlace {
@@ -47,8 +57,10 @@ constexpr int Condensed = TPictureButton::Stretch;
 const TFontPlace Fonts[] = {
     {"lNbActionsB", 24, true},           {"lNbActionsG", 24, true},           {"lCaption", 19, true},
     {"lShadow", 19, true},               {"btnPlay", 12, false, Condensed},   {"btnUndo", 12, false, Condensed},
-    {"btnRules", 12, false, Condensed},  {"cbAnimation", 11, false},          {"Label0", 26, true},
+    {"btnRules", 12, false, Condensed},  {"btnHint", 12, false, Condensed},  {"cbAnimation", 11, false},          {"Label0", 26, true},
     {"lInfo", 11, true},                 {"Desc", 11, false},                 {"lLink", 14, false},
+    {"lDealNumber", 11, false},          {"eDealNumber", 12, false},          {"btnDealNumber", 12, false, Condensed},
+    {"lReplayPosition", 12, true},       {"btnResumeHere", 12, false, Condensed},
 };
 
 // The bounds of the pixels of an image that differ clearly from its top-left pixel.
@@ -63,6 +75,17 @@ QRect InkBounds(const QImage& image)
                 bounds |= QRect(x, y, 1, 1);
         }
     return bounds;
+}
+
+// Shows what is built on its first showing: the replay's controls (the replay of a game of one
+// selection, abandoned) and the deal number's entry.
+void OpenFileControls(TWindowDriver& w)
+{
+    w.Deal();
+    w.ClickPawn(1);
+    w.Deal();
+    w.Find<QAction>("aReplayLast")->trigger();
+    w.Find<QAction>("aDealNumber")->trigger();
 }
 
 } // namespace
@@ -97,6 +120,9 @@ void TLayoutTest::controlsAtStart()
     QCOMPARE(w.Play()->text(), QStringLiteral("       Jouer"));
     QCOMPARE(w.UndoButton()->text(), QStringLiteral("Annuler"));
     QVERIFY(!w.UndoButton()->isEnabled());
+    // No game under way: no side to hint for.
+    QCOMPARE(w.Find<QPushButton>("btnHint")->text(), QStringLiteral("Indice"));
+    QVERIFY(!w.Find<QPushButton>("btnHint")->isEnabled());
     QCOMPARE(w.Animation()->text(), QStringLiteral("Avec animations"));
     QVERIFY(w.Animation()->isChecked());
     QVERIFY(w.CounterText(1).isEmpty());
@@ -105,6 +131,9 @@ void TLayoutTest::controlsAtStart()
     QCOMPARE(w.TitleBar()->lShadow->text(), QStringLiteral("Torvella"));
     QVERIFY(!w.AboutShown());
     QVERIFY(!w.RulesShown());
+    // Built on their first showing: the replay's controls and the deal number's entry.
+    QVERIFY(w.Find<QWidget>("btnReplayNext") == nullptr);
+    QVERIFY(w.Find<QWidget>("eDealNumber") == nullptr);
     for (int i = 1; i <= 8; ++i)
         QVERIFY(w.Pellet(i)->isHidden());
     // Layers: the controls below the board, the board's clickable things and the overlays above it.
@@ -139,6 +168,7 @@ void TLayoutTest::places()
     QFETCH(int, xTimes);
     QFETCH(int, yTimes);
     TWindowFixture fixture(client);
+    OpenFileControls(fixture.W);
     fixture.W.OpenAbout(); // the overlay's content is laid out once it is shown
     for (const TPlace& place : Places) {
         const auto* widget = fixture.Window.findChild<QWidget*>(place.Name);
@@ -160,6 +190,7 @@ void TLayoutTest::fonts()
     QFETCH(int, xTimes);
     QFETCH(int, yTimes);
     TWindowFixture fixture(client);
+    OpenFileControls(fixture.W);
     fixture.W.OpenAbout();
     for (const TFontPlace& place : Fonts) {
         const auto* widget = fixture.Window.findChild<QWidget*>(place.Name);

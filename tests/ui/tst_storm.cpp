@@ -21,6 +21,7 @@
 #include "Distance.h"
 #include "MessageForm.h"
 #include "WindowDriver.h"
+#include "WindowStateHome.h"
 
 namespace {
 
@@ -542,7 +543,9 @@ private:
             if (D.CounterText(1).toStdString() != s.CounterText[1] ||
                 D.CounterText(2).toStdString() != s.CounterText[2])
                 text += "  the counters show other numbers than the game's\n";
-            if (D.UndoButton()->isEnabled() != s.UndoEnabled)
+            // With two people the game's own flag; against the computer the board also takes turns back.
+            const bool undo = D.Board().ComputerSide() == 0 ? s.UndoEnabled : D.Board().UndoAvailable();
+            if (D.UndoButton()->isEnabled() != undo || (D.Board().ComputerSide() == 0 && undo != D.Board().UndoAvailable()))
                 text += "  \"Annuler\" is enabled when the game says otherwise, or the reverse\n";
             for (int i = 1; i <= PowerPelletCount; ++i)
                 if (D.Pellet(i)->isHidden() == s.ORPellets[i].Visible)
@@ -629,7 +632,9 @@ void TStormTest::RandomEventsWithTheComputer()
 
 void TStormTest::Storm(int events, unsigned seed, int opponent)
 {
+    const TWindowStateHome stateHome;
     TTorvellaMain window; // its own message box, answered by the storm
+    window.SetFileChooser([](bool) { return QString(); }); // a file dialog would wait for a person
     TWindowDriver w(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

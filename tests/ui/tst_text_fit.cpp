@@ -2,6 +2,8 @@
 // the smallest, usual, stretched and 4K sizes: inside the room its control's style gives it and clear
 // of the pictures in that control. The check walks each window's controls, so a new one is covered.
 #include <QApplication>
+#include <QAction>
+#include <QLineEdit>
 #include <QTest>
 
 #include "GameFonts.h"
@@ -78,16 +80,25 @@ void TTextFitTest::initTestCase()
 void TTextFitTest::textsFit_data()
 {
     QTest::addColumn<QSize>("client");
-    QTest::addColumn<QString>("window"); // "main", "about", "rules" or "message"
+    QTest::addColumn<QString>("window"); // "main", "about", "replay", "rules" or "message"
     QTest::addColumn<TMsgType>("kind");
     QTest::addColumn<QString>("text");
     for (const TClientSize& size : Sizes) {
         QTest::addRow("%s, main window", size.Name) << size.Client << "main" << mtWarning << QString();
         QTest::addRow("%s, about", size.Name) << size.Client << "about" << mtWarning << QString();
+        QTest::addRow("%s, replay and deal entry", size.Name) << size.Client << "replay" << mtWarning << QString();
         // The rules panel's page in the text column.
         for (int page = 1; page <= RulesPages::Count; ++page)
             QTest::addRow("%s, rules page %d", size.Name, page)
                 << size.Client << "rules" << mtWarning << QString::number(page);
+        // A try-it board's lines and buttons: the two longest tasks, and the line that says it is done.
+        for (int page : {int(RulesPages::PowerPellets), int(RulesPages::BothPawns)})
+            QTest::addRow("%s, try-it board of page %d", size.Name, page) << size.Client << "try" << mtWarning
+                                                                            << QString::number(page);
+        QTest::addRow("%s, try-it board done", size.Name) << size.Client << "try done" << mtWarning
+                                                           << QString::number(RulesPages::NewGame);
+        QTest::addRow("%s, try-it board's message", size.Name) << size.Client << "try message" << mtWarning
+                                                                << QString::number(RulesPages::BothPawns);
         for (const TMessage& message : Messages)
             QTest::addRow("%s, message %s", size.Name, message.Name)
                 << size.Client << "message" << message.Kind << QString::fromUtf8(message.Text);
@@ -106,12 +117,37 @@ void TTextFitTest::textsFit()
     if (window == QLatin1String("main")) {
         fixture.W.Deal(); // a game on: the counters show their numbers
         faults = TextFit::Faults(main, *FRecorder);
+    } else if (window == QLatin1String("replay")) {
+        // A game of one selection abandoned, replayed; the deal number's entry open with a long number.
+        fixture.W.Deal();
+        fixture.W.ClickPawn(1);
+        fixture.W.Deal();
+        fixture.W.Find<QAction>("aReplayLast")->trigger();
+        fixture.W.Find<QAction>("aDealNumber")->trigger();
+        fixture.W.Find<QLineEdit>("eDealNumber")->setText(QStringLiteral("999 999 999"));
+        QVERIFY(fixture.W.Find<QWidget>("btnResumeHere")->isVisible());
+        faults = TextFit::Faults(main, *FRecorder);
     } else if (window == QLatin1String("about")) {
         fixture.W.OpenAbout();
         faults = TextFit::Faults(*fixture.W.About(), *FRecorder);
     } else if (window == QLatin1String("rules")) {
         fixture.W.OpenRules();
         fixture.W.Rules()->ShowPage(text.toInt());
+        faults = TextFit::Faults(*fixture.W.Rules(), *FRecorder);
+    } else if (window.startsWith(QLatin1String("try"))) {
+        fixture.W.OpenRules();
+        fixture.W.Rules()->ShowPage(text.toInt());
+        fixture.W.Rules()->btnRulesTryClick();
+        if (window == QLatin1String("try done")) {
+            fixture.W.TryClickPawn(1); // opens the game: the page's task
+            QVERIFY(fixture.W.Rules()->lRulesTry->text().startsWith(QString::fromUtf8("Bien joué")));
+        }
+        if (window == QLatin1String("try message")) {
+            // The longest of the board's messages, on the board's own road.
+            TBoardMessage message{GameTexts::NoActionMustUndo, mtWarning};
+            emit fixture.W.TryBoard()->MessageToShow(message);
+            QVERIFY(!fixture.W.Rules()->lRulesTryMessage->text().isEmpty());
+        }
         faults = TextFit::Faults(*fixture.W.Rules(), *FRecorder);
     } else {
         TMessageForm box(&main, [&fixture] { return fixture.W.Geometry().ScaleFactor; });

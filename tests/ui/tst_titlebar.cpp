@@ -179,6 +179,7 @@ void TTitleBarTest::doubleClickDoesNothing()
 void TTitleBarTest::activationColours()
 {
     {
+        const TWindowStateHome stateHome;
         TTorvellaMain unshown;
         QCOMPARE(Bar(unshown).Fill(), QColor::fromRgba(0xFFE0E0E0));
     }

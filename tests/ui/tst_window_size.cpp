@@ -38,6 +38,7 @@ void TWindowSizeTest::firstBounds()
 
 void TWindowSizeTest::windowOpensAtFirstBounds()
 {
+    const TWindowStateHome stateHome;
     TTorvellaMain window;
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     QCOMPARE(window.geometry(), WindowFrame::FirstBounds(screenWidth));
@@ -62,6 +63,7 @@ void TWindowSizeTest::tooSmallWindowIsEnlargedThenLaidOut()
 void TWindowSizeTest::windowBelowMinimumWhenShownIsLaidOut()
 {
     TRecordingSink sink;
+    const TWindowStateHome stateHome;
     TTorvellaMain window;
     window.SetMessageSink(&sink);
     window.setGeometry(10, 10, 320, 224); // as on a screen 640 pixels wide

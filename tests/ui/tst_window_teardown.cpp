@@ -5,6 +5,7 @@
 #include "MessageForm.h"
 #include "PawnGlide.h"
 #include "WindowDriver.h"
+#include "WindowStateHome.h"
 
 class TWindowTeardownTest : public QObject {
     Q_OBJECT
@@ -28,6 +29,7 @@ void TWindowTeardownTest::TheBoardMayEndBeforeTheGlideThatDrawsOnIt()
 // As at the end of main(): the window with its own message box, after a board, a pawn and a move.
 void TWindowTeardownTest::TheWindowEndsAfterAGame()
 {
+    const TWindowStateHome stateHome; // outlives the window, which writes it to its end
     auto* window = new TTorvellaMain;
     TWindowDriver w(*window);
     window->show();
@@ -53,6 +55,7 @@ void TWindowTeardownTest::TheWindowEndsAfterAGame()
 // The window closed while a pawn glides: the glide's timer dies with the board, nothing ticks after.
 void TWindowTeardownTest::TheWindowEndsDuringAGlide()
 {
+    const TWindowStateHome stateHome; // outlives the window, which writes it to its end
     auto* window = new TTorvellaMain;
     TWindowDriver w(*window);
     window->show();

@@ -38,6 +38,14 @@ enum TExtraImage {
     ImgMsgError,     // ilMessage 2
     ImgMsgQuestion,  // ilMessage 3
     ImgRulesBook,    // rRules, in "Règles"
+    ImgFileMenu,     // rMenu's picture: a page, the game's files
+    ImgReplayFirst,  // the replay's controls: to the dealt board,
+    ImgReplayBack,   // one entry back,
+    ImgReplayNext,   // one entry on,
+    ImgReplayLast,   // to the last entry,
+    ImgResumeHere,   // "Reprendre ici",
+    ImgReplayClose,  // and back to the game that was on the board
+    ImgHintBulb,     // rHint, in "Indice"
 };
 
 class TImageList {

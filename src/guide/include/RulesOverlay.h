@@ -10,6 +10,7 @@
 class QFrame;
 class TAboutBackground;
 class TRulesIllustration;
+class TRulesTryBoard;
 class TTitleGlyph;
 
 class TRulesOverlay : public TScaledLayout {
@@ -26,6 +27,15 @@ public:
     int Page() const { return FPage; }
     void ShowPage(int page);
 
+    // « Essayer » / « Voir l'image »: a page's live board in place of its picture, kept from page to page
+    // until the picture is asked for again.
+    void btnRulesTryClick();
+    void btnTryAgainClick();
+    void btnTryUndoClick();
+    bool Trying() const { return FTrying; }
+    // "Avec animations" for the try-it boards.
+    void SetAnimations(bool on);
+
     TAboutBackground* rBackRules;
     QFrame* pnlRules;
     QLabel* lRulesTitle;
@@ -35,10 +45,23 @@ public:
     QPushButton* btnPrevious;
     QLabel* lRulesPage;
     QPushButton* btnNext;
+    QPushButton* btnRulesTry;
+    // Built on first use.
+    TRulesTryBoard* pnlTry = nullptr;
+    QLabel* lRulesTryMessage = nullptr;
+    QLabel* lRulesTry = nullptr;
+    QPushButton* btnTryUndo = nullptr;
+    QPushButton* btnTryAgain = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void CreateTry();
+    void ShowTry();
+    void ShowTryStatus();
+
     int FPage = 1;
+    bool FTrying = false;
+    bool FAnimations = true;
 };

@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "BoardGeometry.h"
 #include "Cell.h"
@@ -16,6 +18,8 @@
 class TBoardView;
 class TComputerPlayer;
 class TGameController;
+class THint;
+class TTakeBackWalk;
 class TPowerPelletControl;
 class TYPelletStrip;
 
@@ -29,6 +33,19 @@ struct TBoardMessage {
 
 // Who plays the other side: a second person, or the computer at a level.
 enum class TOpponent { TwoPlayers, Facile, Moyen, Fort };
+// The computer's level as a record names it ("moyen"), empty for two people; and back, an unknown
+// name giving two people.
+std::string OpponentLevelName(TOpponent opponent);
+TOpponent OpponentNamed(std::string_view level);
+
+// What a hint shows: the action (a move, a turn, a yellow pellet), its cell, the pawn to use (0 for
+// a yellow pellet) and the power pellet it uses (0: none).
+struct TShownHint {
+    TActionType Action = ActionNone;
+    TPoint Cell{};
+    int Pawn = 0;
+    int PowerPellet = 0;
+};
 
 // The board lets clicks through to whatever lies beneath it in its host (the widget it is placed
 // in): it takes the pointer events that reach the host and that no control took. Its clickable
@@ -46,9 +63,9 @@ public:
     // Lays the board out at its present size: the geometry, the pictures at their new size, the
     // strips, the power pellets, the zones and whatever floats over the board.
     void LayoutBoard();
-    // Has the board picture of a layout at that size drawn ahead, on another thread, while the
-    // holder builds the rest of its first frame.
-    void PrepareLayout(QSize size) const;
+    // Has the board picture of a layout at that size and pixel ratio drawn ahead, on another
+    // thread, while the holder builds the rest of its first frame (before any board exists).
+    static void PrepareLayout(QSize size, qreal ratio);
     bool LaidOut() const { return FGeometry.SideSize > 0; }
     // "Jouer": deals a new board (asking first about a game under way); during the computer's turn
     // it asks whether to abandon the game.
@@ -65,6 +82,39 @@ public:
     void WatchControl(QWidget* control);
     // Puts the board in a position at rest, dropping any action under way.
     void Restore(const TGameState& position);
+    // On: every deal has a number (State().DealNumber), drawn from the board's generator.
+    void SetNumberedDeals(bool on);
+    // Deals board number 1..999 999 999, asking first about a game under way as "Deal" does.
+    void DealNumber(int number);
+    // Puts a game read from a record on the board with its history, dropping anything under way:
+    // the opponent and the side the computer plays in it (0 while nobody has opened). The computer
+    // takes over at once when its side has the hand (never during a replay).
+    void Resume(const TGameState& state, const TGameHistory& history, TOpponent opponent, int computerSide);
+    // A replay on the board: it takes no play from the person and the computer never takes over.
+    void SetReplay(bool on);
+    bool Replaying() const { return FReplaying; }
+    // Plays a replayed move or ordinary turn as the person would, with its animation; false for
+    // another kind of entry (the holder then resumes the position after it).
+    bool PlayEntry(const TPlayed& entry);
+
+    // --- Taking back and hints --------------------------------------------------------------------------
+    // Whether "Annuler" does something now. With two people, the undo of the turn's last action.
+    // Against the computer, while the person has the hand: their own last action of the turn, or,
+    // before they act, the computer's whole last turn played backwards (at once without animations)
+    // back to the end of the person's turn before; pressing on walks back to the dealt board. Never
+    // while the computer thinks or plays, but in the pause before it takes over.
+    bool UndoAvailable() const;
+    bool TakingBack() const;
+    // « Indice »: for the side to act when a person plays it, with no pellet in use, no animation, no
+    // take-back under way and a side to act (on a fresh board, once a side has opened).
+    bool HintAvailable() const;
+    // Searches that side's turn at `moyen` off the interface thread, then shows its first action for
+    // THint's ShowTime: the action's picture on its cell, its pawn drawn selected, the power pellet it
+    // uses blinking. Nothing is played. Refused when not available.
+    void AskHint();
+    bool HintSearching() const;
+    // The hint on the board, if one is shown.
+    std::optional<TShownHint> ShownHint() const;
 
     // --- What it holds, read only -----------------------------------------------------------------
     const TTorvellaGame& Game() const { return *FGame; }
@@ -82,6 +132,7 @@ public:
     // and off; and the seed of its next searches.
     void SetComputerPauses(int takeOver, int indicator, int quickIndicator);
     void SeedComputer(std::uint32_t seed);
+    void SeedHints(std::uint32_t seed);
 
     void setVisible(bool visible) override;
 
@@ -94,6 +145,8 @@ signals:
     void ActionCompleted();
     // The computer's turn is over: the hand is the person's (or a new board is dealt).
     void ComputerTurnEnded();
+    // A hint is on the board.
+    void HintShown();
     // The game has a message for the person; the receiver shows it and sets its answer before
     // returning (a direct connection).
     void MessageToShow(TBoardMessage& message);
@@ -139,6 +192,9 @@ private:
     TGameState FSettled;
     // Goes before the widgets it watches and floats over.
     std::unique_ptr<TGameController> Controller;
-    // Goes before the controller it plays through.
+    // Go before the controller they play through.
     std::unique_ptr<TComputerPlayer> Computer;
+    bool FReplaying = false;
+    std::unique_ptr<TTakeBackWalk> TakeBackWalk;
+    std::unique_ptr<THint> Hint;
 };

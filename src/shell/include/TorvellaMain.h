@@ -4,24 +4,33 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "MessageSink.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTimer;
 class TAboutOverlay;
 class TArtworkBox;
 class TBoardArea;
 class TClientArea;
+class TDealEntry;
+class TGameFiles;
 class TMessageForm;
+class TReplayBar;
 class TRulesOverlay;
 class TScaledLayout;
 class TTitleBar;
 struct TBoardMessage;
+struct TGameRecord;
+struct TGameToResume;
 
 class TTorvellaMain : public QWidget, private IMessageSink {
     Q_OBJECT
@@ -35,12 +44,17 @@ public:
 
     // Where the game's messages go; by default the game's own message box, made on first use.
     void SetMessageSink(IMessageSink* sink) { FMessageSink = sink; }
+    // Where « Enregistrer la partie… » and « Ouvrir une partie… » take their path: by default the
+    // desktop's file dialog; an empty path gives up.
+    using TFileChooser = std::function<QString(bool save)>;
+    void SetFileChooser(TFileChooser chooser) { FFileChooser = std::move(chooser); }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // --- Start-up and layout -----------------------------------------------------------------------
@@ -57,7 +71,7 @@ private:
     static QSize ClientSize(QSize outer);
     void ScaleCheckIndicator();
 
-    // --- What the game's state shows: the counters and "Annuler" ------------------------------------
+    // --- What the game's state shows: the counters, "Annuler" and « Indice » -------------------------
     void ShowControlsState();
 
     // --- Handlers ------------------------------------------------------------------------------------
@@ -69,10 +83,34 @@ private:
     void cbOpponentChange(int index);
     void rAboutClick();
     void btnRulesClick();
+    void btnHintClick();
 
     // The overlays are built on their first showing: the first frame shows neither.
     TAboutOverlay* AboutOverlay();
     TRulesOverlay* RulesOverlay();
+
+    // --- The game's files, numbered deals and the replay (MainGameFiles.cpp) ---------------------------
+    void CreateFileControls();
+    void ResumeAtStart();
+    // Hands the game in progress to the state file's writer (never a replay's position).
+    void KeepGame();
+    void ShowDealNumber();
+    void rMenuClick();
+    void SaveGameClick();
+    void OpenGameClick();
+    void DealNumberClick();
+    void DealNumberConfirmed(const QString& text);
+    void ReplayLastClick();
+    void OpenReplay(const TGameRecord& record);
+    void CloseReplay();
+    void ResumeHereClick();
+    void PlayOn(const TGameToResume& game, const TGameRecord& record);
+    // No action or pellet use under way: the board can be put aside for a replay.
+    bool AtRest() const;
+    // The replay's controls and the deal number's entry are built on their first showing.
+    TReplayBar* ReplayBar();
+    TDealEntry* DealEntry();
+    QString ChooseFile(bool save);
 
     void CreateControls();
     void CreateBoard();
@@ -89,6 +127,8 @@ private:
     TArtworkBox* rUndo;
     QPushButton* btnRules;
     TArtworkBox* rRules;
+    QPushButton* btnHint;
+    TArtworkBox* rHint;
     QCheckBox* cbAnimation;
     QComboBox* cbOpponent; // "Deux joueurs" or a level of the computer
     QLabel* lNbActionsB;
@@ -97,6 +137,18 @@ private:
     TAboutOverlay* slAbout = nullptr;
     TRulesOverlay* slRules = nullptr;
     QTimer* tResize;
+
+    std::unique_ptr<TGameFiles> FFiles;
+    TReplayBar* FReplay = nullptr;
+    TDealEntry* FDealEntry = nullptr;
+    QMenu* FFileMenu = nullptr; // built on its first showing
+    QAction* aSaveGame = nullptr;
+    QAction* aOpenGame = nullptr;
+    QAction* aDealNumber = nullptr;
+    QAction* aReplayLast = nullptr;
+    // The game put aside while a replay is on the board, to go back to it.
+    std::unique_ptr<TGameToResume> FBeforeReplay;
+    TFileChooser FFileChooser;
 
     IMessageSink* FMessageSink = nullptr;
     TMessageForm* FMessageForm = nullptr;

@@ -24,10 +24,14 @@ public:
     // Takes the door and yellow pellet pictures at the pixel size they are drawn at; after each layout.
     void RefreshBitmaps();
     // Has the board picture of a layout at that geometry drawn ahead, on another thread (start-up).
-    void PrepareBitmaps(const TBoardGeometry& geometry) const;
+    static void PrepareBitmaps(const TBoardGeometry& geometry, qreal ratio);
     // The pawn shown in flight by the glide is left out of the board (0: none).
     void SetPawnInFlight(int pawn);
     int PawnInFlight() const { return FPawnInFlight; }
+    // A pawn drawn selected in place of the current one, the others faded (the hint's); 0: none.
+    // The caller repaints the pawns.
+    void SetShownPawn(int pawn) { FShownPawn = pawn; }
+    int ShownPawn() const { return FShownPawn; }
 
     void pbBoardPaint(QPainter& painter) const;
 
@@ -43,6 +47,7 @@ private:
     const TBoardGeometry& FGeometry;
     const TGameState& FState;
     int FPawnInFlight = 0;
+    int FShownPawn = 0;
     // The board picture drawn at its exact float rectangle, on whole pixels from FBoardOrigin.
     QPixmap FBoardPicture;
     QPoint FBoardOrigin;

@@ -16,6 +16,9 @@ public:
                   const TBoardView& board);
 
     int Side() const { return FSide; }
+    // A hint pointing at the strip makes it blink through this.
+    qreal Opacity() const { return FOpacity; }
+    void SetOpacity(qreal opacity);
     void pbYPelletPaint(QPainter& painter) const;
 
 signals:
@@ -33,4 +36,5 @@ private:
     const TGameState& FState;
     const TBoardView& FBoard;
     bool FPressed = false;
+    qreal FOpacity = 1.0;
 };

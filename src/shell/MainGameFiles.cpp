@@ -1,0 +1,262 @@
+// The main window's part in the game's files: resuming at start, keeping the game in progress,
+// numbered deals, saving and opening games, and the replay of an opened or just finished game. The
+// storage calls are TGameFiles', the replay's steps TReplayBar's.
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+
+#include "BoardArea.h"
+#include "DealEntry.h"
+#include "DealNumber.h"
+#include "DisplayText.h"
+#include "GameFile.h"
+#include "GameFiles.h"
+#include "ReplayBar.h"
+#include "ScaledLayout.h"
+#include "TitleBar.h"
+#include "TorvellaMain.h"
+
+namespace {
+
+// cbOpponent's items are the opponents in their order: two people, then the levels from the easiest.
+TOpponent ChosenOpponent(const QComboBox& box)
+{
+    const int index = box.currentIndex();
+    return index >= 1 && index <= 3 ? static_cast<TOpponent>(index) : TOpponent::TwoPlayers;
+}
+
+QAction* FileAction(QWidget& window, const char* name, const char* text, const char* keys)
+{
+    auto* action = new QAction(DisplayText(std::string(text)), &window);
+    action->setObjectName(name);
+    action->setShortcut(QKeySequence(QLatin1String(keys)));
+    window.addAction(action); // the keys work wherever the window has the focus
+    return action;
+}
+
+} // namespace
+
+void TTorvellaMain::CreateFileControls()
+{
+    FFiles = std::make_unique<TGameFiles>();
+    FBoard->SetNumberedDeals(true);
+    aSaveGame = FileAction(*this, "aSaveGame", "Enregistrer la partie…", "Ctrl+S");
+    aOpenGame = FileAction(*this, "aOpenGame", "Ouvrir une partie…", "Ctrl+O");
+    aDealNumber = FileAction(*this, "aDealNumber", "Jouer la donne n°…", "Ctrl+G");
+    aReplayLast = FileAction(*this, "aReplayLast", "Revoir la dernière partie", "");
+    connect(aSaveGame, &QAction::triggered, this, &TTorvellaMain::SaveGameClick);
+    connect(aOpenGame, &QAction::triggered, this, &TTorvellaMain::OpenGameClick);
+    connect(aDealNumber, &QAction::triggered, this, &TTorvellaMain::DealNumberClick);
+    connect(aReplayLast, &QAction::triggered, this, &TTorvellaMain::ReplayLastClick);
+    connect(rTitleBar, &TTitleBar::MenuClicked, this, &TTorvellaMain::rMenuClick);
+}
+
+TReplayBar* TTorvellaMain::ReplayBar()
+{
+    if (FReplay == nullptr) {
+        FReplay = new TReplayBar(*slResize, *FBoard);
+        connect(FReplay, &TReplayBar::ResumeAsked, this, &TTorvellaMain::ResumeHereClick);
+        connect(FReplay, &TReplayBar::CloseAsked, this, &TTorvellaMain::CloseReplay);
+    }
+    return FReplay;
+}
+
+TDealEntry* TTorvellaMain::DealEntry()
+{
+    if (FDealEntry == nullptr) {
+        FDealEntry = new TDealEntry(*slResize);
+        FBoard->WatchControl(FDealEntry->eDealNumber);
+        FBoard->WatchControl(FDealEntry->btnDealNumber);
+        connect(FDealEntry, &TDealEntry::Confirmed, this, &TTorvellaMain::DealNumberConfirmed);
+    }
+    return FDealEntry;
+}
+
+void TTorvellaMain::ResumeAtStart()
+{
+    if (std::optional<TGameToResume> game = FFiles->LoadCurrent()) {
+        const QSignalBlocker quiet(cbOpponent);
+        cbOpponent->setCurrentIndex(static_cast<int>(game->Opponent));
+        FBoard->Resume(game->State, game->History, game->Opponent, game->ComputerSide);
+    }
+}
+
+void TTorvellaMain::KeepGame()
+{
+    if (FFiles != nullptr && !FBoard->Replaying())
+        FFiles->Keep(*FBoard, ChosenOpponent(*cbOpponent));
+}
+
+void TTorvellaMain::closeEvent(QCloseEvent* event)
+{
+    KeepGame();
+    FFiles->Flush();
+    QWidget::closeEvent(event);
+}
+
+void TTorvellaMain::ShowDealNumber()
+{
+    const int number = FBoard->State().DealNumber;
+    rTitleBar->lDealNumber->setText(number != 0 ? DisplayText("Partie n° " + std::to_string(number)) : QString());
+}
+
+void TTorvellaMain::rMenuClick()
+{
+    if (FFileMenu == nullptr) {
+        FFileMenu = new QMenu(this);
+        FFileMenu->setObjectName("mnuGameFiles");
+        FFileMenu->addActions({aSaveGame, aOpenGame, aDealNumber, aReplayLast});
+    }
+    aSaveGame->setEnabled(FBoard->State().GameMode != ModeNoGame);
+    aReplayLast->setEnabled(!FBoard->Game().History().LastGame().Turns.empty());
+    FFileMenu->popup(rTitleBar->rMenu->mapToGlobal(QPoint(0, rTitleBar->rMenu->height())));
+}
+
+QString TTorvellaMain::ChooseFile(bool save)
+{
+    if (FFileChooser)
+        return FFileChooser(save);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString filter = QStringLiteral("Parties de Torvella (*%1)").arg(QLatin1String(GameFileSuffix));
+    if (!save)
+        return QFileDialog::getOpenFileName(this, DisplayText(std::string("Ouvrir une partie")), folder, filter);
+    // A name to keep or change: the deal's number, which deals the board again.
+    const int number = FBoard->State().DealNumber;
+    const QString name = number != 0 ? QStringLiteral("partie-%1").arg(number) : QStringLiteral("partie");
+    return QFileDialog::getSaveFileName(this, DisplayText(std::string("Enregistrer la partie")),
+                                        QDir(folder).filePath(name + QLatin1String(GameFileSuffix)), filter);
+}
+
+void TTorvellaMain::SaveGameClick()
+{
+    if (FBoard->State().GameMode == ModeNoGame)
+        return; // nothing dealt yet
+    const QString path = ChooseFile(true);
+    if (path.isEmpty())
+        return;
+    // A replay saves the record it shows, whole.
+    const TGameRecord record = FBoard->Replaying() ? FReplay->Navigator().Record()
+                                                   : FFiles->Record(*FBoard, ChosenOpponent(*cbOpponent));
+    const std::string error = FFiles->Save(path, record);
+    if (!error.empty())
+        ShowMsg(error, mtError);
+}
+
+void TTorvellaMain::OpenGameClick()
+{
+    if (!AtRest())
+        return;
+    const QString path = ChooseFile(false);
+    if (path.isEmpty())
+        return;
+    const TRecordReading read = FFiles->Open(path);
+    if (!read.Error.empty()) {
+        ShowMsg(read.Error, mtError); // the board stays exactly as it was
+        return;
+    }
+    OpenReplay(read.Record);
+}
+
+void TTorvellaMain::ReplayLastClick()
+{
+    if (FBoard->Game().History().LastGame().Turns.empty() || !AtRest())
+        return;
+    OpenReplay(FFiles->LastRecord(*FBoard));
+}
+
+bool TTorvellaMain::AtRest() const
+{
+    const TGameState& state = FBoard->State();
+    return !state.Animating && !state.Repeating && state.PelletInUse == 0;
+}
+
+void TTorvellaMain::OpenReplay(const TGameRecord& record)
+{
+    if (!AtRest())
+        return;
+    if (!FBoard->Replaying())
+        FBeforeReplay = std::make_unique<TGameToResume>(TGameToResume{
+            FBoard->State(), FBoard->Game().History(), ChosenOpponent(*cbOpponent), FBoard->ComputerSide()});
+    if (FDealEntry != nullptr)
+        FDealEntry->Close();
+    cbOpponent->setEnabled(false); // the game put aside keeps its opponent
+    ReplayBar()->Open(record);
+    ShowControlsState();
+}
+
+void TTorvellaMain::CloseReplay()
+{
+    if (!FBoard->Replaying())
+        return;
+    FReplay->Close();
+    cbOpponent->setEnabled(true);
+    if (FBeforeReplay) {
+        const TGameToResume game = *FBeforeReplay;
+        FBeforeReplay.reset();
+        FBoard->Resume(game.State, game.History, game.Opponent, game.ComputerSide);
+    }
+    ShowControlsState();
+}
+
+void TTorvellaMain::ResumeHereClick()
+{
+    if (!FBoard->Replaying())
+        return;
+    const TReplayNavigator& replay = FReplay->Navigator();
+    if (!replay.MayResume())
+        return;
+    std::string question = "Reprendre la partie ici ?";
+    if (replay.DropsRest())
+        question += "\r\nLa suite de la partie revue sera perdue.";
+    if (FBeforeReplay && !FBeforeReplay->History.Game().Turns.empty())
+        question += "\r\nLa partie en cours sera abandonnée.";
+    if (ShowMsg(question, mtQuestion) != mrYes)
+        return;
+    const std::optional<TGameToResume> here = FReplay->Here();
+    if (!here)
+        return;
+    const TGameRecord record = replay.Record();
+    FReplay->Close();
+    FBeforeReplay.reset();
+    PlayOn(*here, record);
+}
+
+void TTorvellaMain::PlayOn(const TGameToResume& game, const TGameRecord& record)
+{
+    {
+        const QSignalBlocker quiet(cbOpponent);
+        cbOpponent->setCurrentIndex(static_cast<int>(game.Opponent));
+    }
+    cbOpponent->setEnabled(true);
+    FFiles->Resumed(record);
+    FBoard->Resume(game.State, game.History, game.Opponent, game.ComputerSide);
+    ShowControlsState();
+}
+
+void TTorvellaMain::DealNumberClick()
+{
+    DealEntry()->Open();
+}
+
+void TTorvellaMain::DealNumberConfirmed(const QString& text)
+{
+    const TDealNumberEntry entry = ParseDealNumber(text.toStdString());
+    if (!entry.Error.empty()) {
+        ShowMsg(entry.Error, mtWarning);
+        FDealEntry->Open(); // the text selected, to be typed again
+        return;
+    }
+    FDealEntry->Close();
+    CloseReplay();
+    FBoard->DealNumber(entry.Number);
+}

@@ -1,0 +1,156 @@
+// The replay bar's controls, placed at their reference places, and the steps they make on the board.
+#include "ReplayBar.h"
+
+#include <QLabel>
+
+#include "ArtworkBox.h"
+#include "BoardArea.h"
+#include "DisplayText.h"
+#include "GameFonts.h"
+#include "PictureButton.h"
+#include "ScaledLayout.h"
+
+namespace {
+
+constexpr qreal BarTop = 452; // below the yellow strips, in the corners the board leaves free
+
+// A square button showing one of our pictures.
+QPushButton* StepButton(TScaledLayout& layout, const char* name, qreal left, TExtraImage image)
+{
+    auto* button = new QPushButton(&layout);
+    button->setObjectName(name);
+    layout.Place(button, QRectF(left, BarTop, 25, 25));
+    auto* picture = new TArtworkBox(button, image);
+    picture->setObjectName(QByteArray(name) + "Picture");
+    layout.Place(picture, QRectF(4, 4, 17, 17));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->hide();
+    return button;
+}
+
+} // namespace
+
+TReplayBar::TReplayBar(TScaledLayout& layout, TBoardArea& board)
+    : QObject(&layout)
+    , FLayout(layout)
+    , FBoard(board)
+{
+    btnReplayFirst = StepButton(layout, "btnReplayFirst", 24, ImgReplayFirst);
+    btnReplayBack = StepButton(layout, "btnReplayBack", 52, ImgReplayBack);
+    btnReplayNext = StepButton(layout, "btnReplayNext", 80, ImgReplayNext);
+    btnReplayLast = StepButton(layout, "btnReplayLast", 108, ImgReplayLast);
+    lReplayPosition = new QLabel(&layout);
+    lReplayPosition->setObjectName("lReplayPosition");
+    lReplayPosition->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lReplayPosition->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout.Place(lReplayPosition, QRectF(138, BarTop, 90, 25), GameFonts::Text(12, true));
+    lReplayPosition->hide();
+    auto* resume = new TPictureButton(layout, QStringLiteral("       Reprendre ici"), QRectF(544, BarTop, 104, 25),
+                                      ImgResumeHere);
+    resume->setObjectName("btnResumeHere");
+    resume->Picture()->setObjectName("rResumeHere");
+    resume->setFocusPolicy(Qt::NoFocus);
+    resume->hide();
+    btnResumeHere = resume;
+    btnReplayClose = StepButton(layout, "btnReplayClose", 652, ImgReplayClose);
+    btnReplayClose->setToolTip(DisplayText(std::string("Revenir à la partie")));
+
+    connect(btnReplayFirst, &QPushButton::clicked, this, &TReplayBar::First);
+    connect(btnReplayBack, &QPushButton::clicked, this, &TReplayBar::Back);
+    connect(btnReplayNext, &QPushButton::clicked, this, &TReplayBar::Next);
+    connect(btnReplayLast, &QPushButton::clicked, this, &TReplayBar::Last);
+    connect(btnResumeHere, &QPushButton::clicked, this, &TReplayBar::ResumeAsked);
+    connect(btnReplayClose, &QPushButton::clicked, this, &TReplayBar::CloseAsked);
+    for (QWidget* control : std::initializer_list<QWidget*>{btnReplayFirst, btnReplayBack, btnReplayNext, btnReplayLast,
+                                                             btnResumeHere, btnReplayClose})
+        FBoard.WatchControl(control);
+}
+
+void TReplayBar::Open(const TGameRecord& record)
+{
+    FNavigator.Start(record);
+    FActive = true;
+    FBoard.SetReplay(true);
+    Show(FNavigator.Count());
+}
+
+void TReplayBar::Close()
+{
+    if (!FActive)
+        return;
+    FActive = false;
+    FBoard.SetReplay(false);
+    ShowControls();
+}
+
+std::optional<TGameToResume> TReplayBar::Here() const
+{
+    const std::optional<TRecordPosition> position = FNavigator.PositionAt(FNavigator.Shown());
+    if (!position)
+        return std::nullopt;
+    return TGameFiles::ToResume(position->State, position->History, FNavigator.Record());
+}
+
+void TReplayBar::Show(std::size_t entries)
+{
+    // A record the rules gave always replays; the board stays as it is should one not.
+    if (const std::optional<TRecordPosition> position = FNavigator.PositionAt(entries)) {
+        FNavigator.SetShown(entries);
+        FBoard.Resume(position->State, position->History, TOpponent::TwoPlayers, 0);
+    }
+    ShowControls();
+}
+
+void TReplayBar::First()
+{
+    Show(0);
+}
+
+void TReplayBar::Back()
+{
+    if (!FNavigator.AtStart())
+        Show(FNavigator.Shown() - 1);
+}
+
+void TReplayBar::Next()
+{
+    if (FNavigator.AtEnd())
+        return;
+    // One entry on with its animation, from a board at rest; else straight to the position after it.
+    const TPlayed* entry = FNavigator.NextEntry();
+    if (FNavigator.NextAnimates() && !FBoard.State().Animating) {
+        const TGameState before = FBoard.State();
+        if (FBoard.PlayEntry(*entry) && FBoard.State() != before) {
+            FNavigator.SetShown(FNavigator.Shown() + 1);
+            ShowControls();
+            return;
+        }
+    }
+    Show(FNavigator.Shown() + 1);
+}
+
+void TReplayBar::Last()
+{
+    Show(FNavigator.Count());
+}
+
+void TReplayBar::ShowControls()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{btnReplayFirst, btnReplayBack, btnReplayNext, btnReplayLast,
+                                                             lReplayPosition, btnResumeHere, btnReplayClose})
+        control->setVisible(FActive);
+    if (!FActive)
+        return;
+    // A picture button first shown at another size than it was hidden at takes its style sheet's
+    // font of then: its own is set again at the present size.
+    QFont font = GameFonts::Text(TPictureButton::FontSize);
+    font.setStretch(TPictureButton::Stretch);
+    FLayout.SetReferenceFont(btnResumeHere, font);
+    btnReplayFirst->setEnabled(!FNavigator.AtStart());
+    btnReplayBack->setEnabled(!FNavigator.AtStart());
+    btnReplayNext->setEnabled(!FNavigator.AtEnd());
+    btnReplayLast->setEnabled(!FNavigator.AtEnd());
+    btnResumeHere->setEnabled(FNavigator.MayResume());
+    lReplayPosition->setText(
+        DisplayText(std::to_string(FNavigator.Shown()) + " / " + std::to_string(FNavigator.Count())));
+}

@@ -1,0 +1,509 @@
+// The game's files through the real window: the deal's number shown and typed (Ctrl+G), the game in
+// progress resumed after the program was killed, saving and opening (Ctrl+S, Ctrl+O), broken files
+// refused with their message and the board untouched, and the replay of an opened or finished game.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTest>
+
+#include "DealNumber.h"
+#include "GameTexts.h"
+#include "Record.h"
+#include "RecordReplay.h"
+#include "WindowFixture.h"
+
+namespace {
+
+const QString NoBreak = QString::fromUtf8("\u00A0");
+
+// What the board shows of a position, leaving out what the pointer and the last animation left.
+TGameState Shown(TGameState state)
+{
+    state.AnimationsOn = true;
+    state.PendingAction = {};
+    state.Animation = {};
+    state.SavePawnCoord = {};
+    state.IsUndo = false;
+    state.SaveCellDoors = 0;
+    return state;
+}
+
+// The pieces of a position a player sees, named where they differ.
+QString Differences(const TGameState& a, const TGameState& b)
+{
+    QStringList out;
+    if (a.Doors != b.Doors) out << "doors";
+    if (a.DealNumber != b.DealNumber) out << QStringLiteral("deal %1 / %2").arg(a.DealNumber).arg(b.DealNumber);
+    if (a.GameMode != b.GameMode) out << "side to play";
+    if (a.PawnCoord != b.PawnCoord) out << "pawns";
+    if (a.CurPawn != b.CurPawn) out << "current pawn";
+    if (a.YPelletsCoord != b.YPelletsCoord) out << "yellow pellets";
+    if (a.CounterText != b.CounterText) out << "counters";
+    if (a.UndoEnabled != b.UndoEnabled) out << "undo";
+    if (a.Players != b.Players) out << "players (actions, records, reserves)";
+    if (a.ORPellets != b.ORPellets) out << "power pellets";
+    if (Shown(a) != Shown(b)) out << "something else";
+    return out.join(QStringLiteral(", "));
+}
+
+// Brings the window forward so that its keys reach it, as a player's window has them.
+void Activate(TTorvellaMain& window)
+{
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Ctrl and a key, as the player presses them; the Ctrl key's release then reaches the application's
+// own record of the keys held, which the pointer's next events carry.
+void CtrlKey(TTorvellaMain& window, Qt::Key key)
+{
+    QTest::keyClick(&window, key, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Shift);
+}
+
+// A short game of two people: Blue opens and plays its three actions, Green takes the hand and moves.
+void PlaySome(TWindowDriver& w)
+{
+    w.Animation()->setChecked(false);
+    w.Deal();
+    w.ClickPawn(1);
+    QVERIFY(w.Act(ActionMove));
+    QVERIFY(w.Act(ActionTurnLeft));
+    w.ClickPawn(2);
+    QVERIFY(w.Act(ActionMove));
+    w.ClickPawn(3);
+    QVERIFY(w.Act(ActionMove));
+    QCOMPARE(w.State().GameMode, int(ModeGreen));
+}
+
+QByteArray FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The game the state file holds, once the writer's worker has written the one on the board.
+bool Kept(const TWindowFixture& fixture)
+{
+    return QTest::qWaitFor([&] {
+        return ReadRecord(FileText(fixture.StateHome.CurrentGame()).toStdString()).Record.Game ==
+               fixture.W.Board().Game().History().Game();
+    }, 10000);
+}
+
+QString WriteText(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// Deal 48213's board, as docs/record.md writes it, and a valid start of its record.
+const QByteArray Grid48213 = "00040404060202010200 00010500020402020004 04040402040406020405 00020001040102040002 "
+                             "00020402040005040102 00010400020104010402 00010102000202020004 04030200040202000400 "
+                             "04020100020202010501 00010100000000010000";
+QByteArray Headers(const QByteArray& version = "1")
+{
+    return "torvella-partie " + version + "\ndate: 2025-03-02 14:05\ndonne: 48213\nportes: " + Grid48213 +
+           "\nbleu: personne\nvert: personne\n";
+}
+
+} // namespace
+
+class TGameFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void jouerDealsANumberedBoard();
+    void dealNumberTyped_data();
+    void dealNumberTyped();
+    void resumesAfterTheProgramWasKilled();
+    void resumesWithTheComputerToPlay();
+    void badStateFileIsSetAside();
+    void brokenFileLeavesTheBoard_data();
+    void brokenFileLeavesTheBoard();
+    void saveThenOpen();
+    void replayStepsThroughTheGame();
+    void replayOfTheGameJustFinished();
+    void jouerDuringAReplay();
+    void menuFromTheTitleBar();
+};
+
+void TGameFilesTest::jouerDealsANumberedBoard()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    QVERIFY(w.TitleBar()->lDealNumber->text().isEmpty()); // nothing dealt yet
+    w.Deal();
+    const int number = w.State().DealNumber;
+    QVERIFY(IsDealNumber(number));
+    QCOMPARE(w.TitleBar()->lDealNumber->text(), QStringLiteral("Partie n°") + NoBreak + QString::number(number));
+    // The number deals that very board again.
+    TReplayGame again;
+    QCOMPARE(again.Deal(number, w.State().Doors), std::string());
+}
+
+void TGameFilesTest::dealNumberTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("number");     // 0: refused
+    QTest::addColumn<QString>("message"); // what the player reads when refused
+    QTest::newRow("a number") << "48213" << 48213 << "";
+    QTest::newRow("spaced") << " 48 213 " << 48213 << "";
+    QTest::newRow("the largest") << "999999999" << 999999999 << "";
+    QTest::newRow("empty") << "" << 0 << QString::fromUtf8(GameTexts::DealNumberEmpty);
+    QTest::newRow("letters") << "12a" << 0 << QString::fromUtf8(GameTexts::DealNumberNotDigits);
+    QTest::newRow("zero") << "0" << 0 << QString::fromUtf8(GameTexts::DealNumberOutOfRange);
+    QTest::newRow("too large") << "1000000000" << 0 << QString::fromUtf8(GameTexts::DealNumberOutOfRange);
+}
+
+void TGameFilesTest::dealNumberTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, number);
+    QFETCH(QString, message);
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    w.Deal();
+    const TGameState before = w.State();
+    CtrlKey(fixture.Window, Qt::Key_G);
+    auto* entry = w.Find<QLineEdit>("eDealNumber");
+    QVERIFY(entry->isVisible());
+    QTRY_VERIFY(entry->hasFocus());
+    QTest::keyClicks(entry, typed);
+    QTest::keyClick(entry, Qt::Key_Return);
+    if (number == 0) {
+        QCOMPARE(QString::fromStdString(fixture.Sink.Texts.back()), message);
+        QCOMPARE(fixture.Sink.Kinds.back(), mtWarning);
+        QVERIFY(entry->isVisible()); // to be typed again
+        QCOMPARE(w.State(), before);
+        return;
+    }
+    QVERIFY(fixture.Sink.Texts.empty());
+    QVERIFY(!entry->isVisible());
+    QCOMPARE(w.State().DealNumber, number);
+    QVERIFY(w.State().Doors != before.Doors);
+    TReplayGame again;
+    QCOMPARE(again.Deal(number, w.State().Doors), std::string());
+    if (number == 48213)
+        QCOMPARE(QByteArray::fromStdString(WriteRecord({"2025-03-02 14:05", {{"personne", "personne"}},
+                                                        w.Board().Game().History().Game()})).split('\n')[3],
+                 "portes: " + Grid48213);
+}
+
+// A window plays a few actions and is killed, without closing; the next window comes back to the very
+// game: board, side to play, counters, the turn's records (« Annuler » still takes them back) and the
+// opponent chosen.
+void TGameFilesTest::resumesAfterTheProgramWasKilled()
+{
+    const TWindowStateHome home;
+    QProcess player;
+    player.start(QStringLiteral(WINDOW_PLAYER), {QStringLiteral("11")});
+    QVERIFY(player.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += player.readAllStandardOutput()).contains("fin: en cours"), 30000);
+    player.kill();
+    player.waitForFinished();
+    const QList<QByteArray> lines = said.split('\n');
+    const QList<QByteArray> ready = lines.front().split(' ');
+    QCOMPARE(ready.front(), "ready");
+    const TRecordReading played = ReadRecord(said.mid(said.indexOf('\n') + 1).toStdString());
+    QCOMPARE(played.Error, std::string());
+
+    TWindowFixture fixture({700, 480}, 7, home.Path());
+    TWindowDriver& w = fixture.W;
+    QVERIFY(fixture.Sink.Texts.empty()); // no question
+    QCOMPARE(Differences(w.State(), played.State), QString());
+    QVERIFY(w.Board().Game().History().Game() == played.Record.Game);
+    QCOMPARE(w.Opponent()->currentIndex(), ready[1].toInt());
+    QCOMPARE(w.Board().ComputerSide(), ready[2].toInt());
+    QCOMPARE(w.Board().ComputerSide(), 2);
+    QCOMPARE(w.CounterText(1), QStringLiteral("1"));
+    QVERIFY(w.UndoButton()->isEnabled());
+    // The turn's records came back with it: « Annuler » takes the last action back.
+    const TGameState resumed = w.State();
+    w.Undo();
+    QVERIFY(w.WaitIdle());
+    QVERIFY(w.State().Doors != resumed.Doors);
+    QCOMPARE(w.CounterText(1), QStringLiteral("2"));
+}
+
+// Closed while the computer waits to take over: the next window gives it its turn at once.
+void TGameFilesTest::resumesWithTheComputerToPlay()
+{
+    const TWindowStateHome home;
+    {
+        TWindowFixture first({700, 480}, 7, home.Path());
+        TWindowDriver& w = first.W;
+        w.Board().SetComputerPauses(60'000, 0, 0); // it never takes over in this window
+        w.Animation()->setChecked(false);
+        w.Opponent()->setCurrentIndex(1);
+        w.Deal();
+        w.ClickPawn(1);
+        QVERIFY(w.Act(ActionMove));
+        QVERIFY(w.Act(ActionTurnLeft));
+        QVERIFY(w.Act(ActionMove)); // the other pawn's, selected for the last action
+        QVERIFY(w.Board().ComputerThinking());
+    }
+    TWindowFixture fixture({700, 480}, 7, home.Path());
+    TWindowDriver& w = fixture.W;
+    QCOMPARE(w.Opponent()->currentIndex(), 1);
+    QCOMPARE(w.Board().ComputerSide(), 2);
+    QVERIFY(w.Board().ComputerPlaying());
+    QVERIFY(w.WaitComputer());
+    QCOMPARE(w.Board().Game().History().TurnCount(), 2u);
+    QCOMPARE(w.Board().Game().History().Game().Turns.back().Side, 2);
+}
+
+void TGameFilesTest::badStateFileIsSetAside()
+{
+    const TWindowStateHome home;
+    QDir().mkpath(home.Path() + QStringLiteral("/torvella"));
+    QVERIFY(!WriteText(home.CurrentGame(), Headers() + "ouverture: bleu\n1. bleu B1:e5\nfin: en cours\n").isEmpty());
+    TWindowFixture fixture({700, 480}, 7, home.Path());
+    QCOMPARE(fixture.W.State().GameMode, int(ModeNoGame)); // started as if there had been no file
+    QVERIFY(QFile::exists(home.CurrentGame() + QStringLiteral(".bad")));
+    fixture.W.Deal();
+    QVERIFY(fixture.W.State().GameMode == ModeDealt);
+}
+
+void TGameFilesTest::brokenFileLeavesTheBoard_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const QByteArray turn = "ouverture: bleu\n1. bleu B1:b1\n";
+    QTest::newRow("not ours") << QByteArray("Bonjour\n")
+                              << "Partie illisible, ligne 1 : ce n'est pas une partie de Torvella";
+    QTest::newRow("unknown version") << Headers("7") + "fin: en cours\n"
+                                     << "Partie illisible, ligne 1 : version inconnue";
+    QTest::newRow("truncated") << Headers() + turn << "Partie illisible, ligne 9 : fichier tronqué";
+    QTest::newRow("impossible action") << Headers() + "ouverture: bleu\n1. bleu B1:e5\nfin: en cours\n"
+                                       << "Partie illisible, ligne 8 : action impossible";
+    QTest::newRow("another board") << QByteArray(Headers()).replace("00040404", "00040405") + "fin: en cours\n"
+                                   << "Partie illisible, ligne 4 : le plateau n'est pas celui de la donne";
+    QTest::newRow("a line of a megabyte") << Headers() + QByteArray(1'000'000, 'a') + "\nfin: en cours\n"
+                                          << "Partie illisible, ligne 7 : ligne trop longue";
+    QTest::newRow("a file of a gigabyte") << QByteArray("gigabyte") << "Partie illisible : fichier trop grand";
+    QTest::newRow("missing") << QByteArray()
+                             << QString::fromUtf8("Impossible d'ouvrir « absente.torvella » : fichier introuvable");
+}
+
+// A broken file: its message, naming the line and the reason, and the game on the board exactly as it was.
+void TGameFilesTest::brokenFileLeavesTheBoard()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    PlaySome(w);
+    const TGameState before = w.State();
+    const TPlayedGame played = w.Board().Game().History().Game();
+    QVERIFY(Kept(fixture));
+    const QByteArray kept = FileText(fixture.StateHome.CurrentGame());
+
+    QTemporaryDir folder;
+    const QString path =
+        folder.filePath(content.isEmpty() ? QStringLiteral("absente.torvella") : QStringLiteral("partie.torvella"));
+    if (content == "gigabyte") {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(1) << 30)); // sparse: never read
+    } else if (!content.isEmpty()) {
+        QVERIFY(!WriteText(path, content).isEmpty());
+    }
+    const qint64 size = QFileInfo(path).size();
+    fixture.OpenPath = path;
+    CtrlKey(fixture.Window, Qt::Key_O);
+    QVERIFY(!fixture.Sink.Texts.empty());
+    QCOMPARE(QString::fromStdString(fixture.Sink.Texts.back()).replace(NoBreak, QStringLiteral(" ")), message);
+    QCOMPARE(fixture.Sink.Kinds.back(), mtError);
+    QCOMPARE(w.State(), before);
+    QVERIFY(w.Board().Game().History().Game() == played);
+    QVERIFY(!w.Board().Replaying());
+    QCOMPARE(QFileInfo(path).size(), size); // the file is not changed
+    QTest::qWait(300);
+    QCOMPARE(FileText(fixture.StateHome.CurrentGame()), kept);
+}
+
+// Saved, a new board dealt, opened again: the replay shows the saved game at its end, and
+// « Reprendre ici » plays on from the very position.
+void TGameFilesTest::saveThenOpen()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    PlaySome(w);
+    const TGameState saved = w.State();
+    const TPlayedGame played = w.Board().Game().History().Game();
+    QTemporaryDir folder;
+    fixture.SavePath = folder.filePath(QStringLiteral("ma partie"));
+    CtrlKey(fixture.Window, Qt::Key_S);
+    QVERIFY(fixture.Sink.Texts.empty());
+    const QString file = fixture.SavePath + QStringLiteral(".torvella");
+    QVERIFY(QFile::exists(file));
+
+    w.Deal(); // « Abandonner la partie ? » answered yes
+    QVERIFY(w.State().Doors != saved.Doors);
+    fixture.OpenPath = file;
+    CtrlKey(fixture.Window, Qt::Key_O);
+    QVERIFY(w.Board().Replaying());
+    QCOMPARE(Differences(w.State(), saved), QString());
+    QVERIFY(w.Board().Game().History().Game() == played);
+    const QString count = QString::number(EntryCount(played));
+    QCOMPARE(w.Find<QLabel>("lReplayPosition")->text(), count + NoBreak + "/" + NoBreak + count);
+    // Shown at another size than the one they were made at, the controls keep their fonts.
+    QCOMPARE(w.Find<QPushButton>("btnResumeHere")->font().pixelSize(), 12);
+    QCOMPARE(w.Find<QLabel>("lReplayPosition")->font().pixelSize(), 12);
+
+    const std::size_t asked = fixture.Sink.Texts.size();
+    w.Click(w.Find<QPushButton>("btnResumeHere"));
+    QCOMPARE(fixture.Sink.Texts.size(), asked + 1);
+    QCOMPARE(fixture.Sink.Kinds.back(), mtQuestion);
+    QVERIFY(!w.Board().Replaying());
+    QVERIFY(!w.Find<QWidget>("btnResumeHere")->isVisible());
+    QCOMPARE(Differences(w.State(), saved), QString());
+    // Play goes on: Green's current pawn acts, and the game in progress is now that one.
+    QVERIFY(w.Act(ActionMove));
+    QCOMPARE(w.CounterText(2), QStringLiteral("2"));
+}
+
+// First, previous, next (with its animation), last, a click on the board that plays nothing, and the
+// way back to the game put aside.
+void TGameFilesTest::replayStepsThroughTheGame()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    PlaySome(w);
+    QTemporaryDir folder;
+    fixture.SavePath = fixture.OpenPath = folder.filePath(QStringLiteral("p.torvella"));
+    CtrlKey(fixture.Window, Qt::Key_S);
+    const TPlayedGame played = w.Board().Game().History().Game();
+    w.Deal();
+    w.ClickPawn(3); // a game under way, put aside by the replay
+    const TGameState aside = w.State();
+    QVERIFY(Kept(fixture));
+    const QByteArray kept = FileText(fixture.StateHome.CurrentGame());
+    QVERIFY(kept.contains("1. vert V1\n")); // Green's pawn selected
+    CtrlKey(fixture.Window, Qt::Key_O);
+    QVERIFY(w.Board().Replaying());
+
+    auto button = [&](const char* name) { return w.Find<QPushButton>(name); };
+    auto position = [&](std::size_t entries) { return RecordPosition(played, entries)->State; };
+    const std::size_t count = EntryCount(played);
+    w.Click(button("btnReplayFirst"));
+    QCOMPARE(Differences(w.State(), position(0)), QString());
+    QVERIFY(!button("btnReplayFirst")->isEnabled());
+    QVERIFY(!button("btnReplayBack")->isEnabled());
+    // One entry at a time, each with its animation.
+    w.Animation()->setChecked(true);
+    for (std::size_t i = 1; i <= count; ++i) {
+        w.Click(button("btnReplayNext"));
+        if (played.Turns.front().Played.size() >= i && i >= 2) // Blue's move and turn are animated
+            QVERIFY(w.State().Animating);
+        QVERIFY(w.WaitIdle());
+        QCOMPARE(Differences(w.State(), position(i)), QString());
+        QCOMPARE(w.Find<QLabel>("lReplayPosition")->text(),
+                 QString::number(i) + NoBreak + "/" + NoBreak + QString::number(count));
+    }
+    QVERIFY(!button("btnReplayNext")->isEnabled());
+    w.Click(button("btnReplayBack"));
+    QCOMPARE(Differences(w.State(), position(count - 1)), QString());
+    // The board takes no play: a click on a pawn selects nothing.
+    const TGameState shown = w.State();
+    w.ClickPawn(w.State().CurPawn == 3 ? 4 : 3);
+    QCOMPARE(w.State().CurPawn, shown.CurPawn);
+    w.Click(button("btnReplayLast"));
+    QCOMPARE(Differences(w.State(), position(count)), QString());
+    // What the replay shows is never the game in progress.
+    QTest::qWait(300);
+    QCOMPARE(FileText(fixture.StateHome.CurrentGame()), kept);
+    // Back to the game that was on the board, exactly as it was.
+    w.Click(button("btnReplayClose"));
+    QVERIFY(!w.Board().Replaying());
+    QCOMPARE(Differences(w.State(), aside), QString());
+    QVERIFY(!button("btnReplayNext")->isVisible());
+}
+
+// The game just abandoned is the history's last one: the menu's « Revoir la dernière partie » replays it.
+void TGameFilesTest::replayOfTheGameJustFinished()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    PlaySome(w);
+    w.Opponent()->setCurrentIndex(1); // the computer takes Blue from its next turn
+    const TPlayedGame played = w.Board().Game().History().Game();
+    const TGameState last = w.State();
+    w.Deal(); // abandoned
+    w.Opponent()->setCurrentIndex(0); // two people for the next game
+    w.Find<QAction>("aReplayLast")->trigger();
+    QVERIFY(w.Board().Replaying());
+    QCOMPARE(Differences(w.State(), last), QString());
+    QVERIFY(w.Board().Game().History().Game().Turns == played.Turns);
+    // Saved from the replay, the record names who played it then.
+    QTemporaryDir folder;
+    fixture.SavePath = folder.filePath(QStringLiteral("derniere.torvella"));
+    w.Find<QAction>("aSaveGame")->trigger();
+    const QByteArray saved = FileText(fixture.SavePath);
+    QVERIFY2(saved.contains("\nbleu: ordinateur facile\nvert: personne\n"), saved.constData());
+    QVERIFY(saved.contains("\nfin: abandon\n"));
+}
+
+// « Jouer » during a replay goes back to the game put aside, and deals as it always does: after the
+// question when that game is under way.
+void TGameFilesTest::jouerDuringAReplay()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    PlaySome(w);
+    w.Deal(); // abandoned: the last game to replay
+    w.ClickPawn(1); // a new game under way
+    w.Find<QAction>("aReplayLast")->trigger();
+    QVERIFY(w.Board().Replaying());
+    const std::size_t asked = fixture.Sink.Texts.size();
+    fixture.Sink.Answer = mrNo;
+    w.Deal();
+    QVERIFY(!w.Board().Replaying());
+    QCOMPARE(fixture.Sink.Texts.size(), asked + 1);
+    QCOMPARE(fixture.Sink.Texts.back(), std::string(GameTexts::AbandonQuestion));
+    QCOMPARE(w.State().CurPawn, 1); // « Non »: the game put aside goes on
+    QVERIFY(!w.Find<QWidget>("btnReplayNext")->isVisible());
+    QVERIFY(w.Opponent()->isEnabled());
+}
+
+// The mouse's way to the files: the title bar's menu button opens the menu of the four commands, with
+// their keys; saving is offered once a board is dealt, the last game's replay once there is one.
+void TGameFilesTest::menuFromTheTitleBar()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    w.Click(w.TitleBar()->rMenu);
+    auto* menu = w.Find<QMenu>("mnuGameFiles");
+    QVERIFY(menu != nullptr);
+    QTRY_VERIFY(menu->isVisible());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text() + QLatin1Char('|') + action->shortcut().toString() + QLatin1Char('|') +
+                     QString::number(action->isEnabled());
+    const QString ellipsis = QString::fromUtf8("…");
+    QCOMPARE(texts, QStringList({"Enregistrer la partie" + ellipsis + "|Ctrl+S|0",
+                                 "Ouvrir une partie" + ellipsis + "|Ctrl+O|1",
+                                 "Jouer la donne n°" + ellipsis + "|Ctrl+G|1", "Revoir la dernière partie||0"}));
+    menu->hide();
+    w.Deal();
+    w.ClickPawn(1);
+    w.Deal();
+    w.Click(w.TitleBar()->rMenu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(w.Find<QAction>("aSaveGame")->isEnabled());
+    QVERIFY(w.Find<QAction>("aReplayLast")->isEnabled());
+    menu->hide();
+}
+
+QTEST_MAIN(TGameFilesTest)
+#include "tst_game_files.moc"

@@ -1,0 +1,287 @@
+// Taking turns back against the computer in the real window: a game played forward with the mouse,
+// then « Annuler » pressed back to the dealt board, each press giving the state seen at that point on
+// the way forward; the computer's turn played backwards; the computer held off until the person plays
+// on; refused while the computer thinks or plays; "Jouer" during a take-back.
+#include <QTest>
+
+#include "../rules/StateCompare.h"
+#include "GameTexts.h"
+#include "OpponentFixture.h"
+
+namespace {
+
+constexpr int Person = 1; // Blue opens; the computer plays Green
+
+// One turn of the person on the way forward: the state before each action (its pawn selected), and
+// whether the action was a yellow pellet given.
+struct TForwardTurn {
+    std::vector<TGameState> BeforeAction;
+    std::vector<bool> Yellow;
+    TGameState End; // once its last action is made, before the computer takes over
+};
+
+QString Differences(const TGameState& want, const TGameState& got)
+{
+    return QString::fromStdString(JoinLines(StateDifferences(want, got, TPelletCompare::ByKind)));
+}
+
+// Plays the person's turn as the engine chooses it, with the mouse, recording it.
+bool PlayRecorded(TOpponentFixture& f, ai::TLevel level, std::uint32_t seed, TForwardTurn& turn)
+{
+    const ai::TEngineTurn chosen = ai::ChooseTurn(f.S(), Person, level, seed);
+    if (chosen.Outcome != ai::TOutcome::Turn)
+        return false;
+    for (const ai::TEngineAction& action : chosen.Actions) {
+        std::size_t step = 0;
+        for (; step < action.Steps.size() && action.Steps[step].Kind == ai::TStepKind::SelectPawn; ++step)
+            f.Give(action.Steps[step]);
+        turn.BeforeAction.push_back(f.S());
+        turn.Yellow.push_back(action.Action == ActionYPellet);
+        for (; step < action.Steps.size(); ++step) {
+            const TGameState before = f.S();
+            f.Give(action.Steps[step]);
+            if (!f.WaitIdle() || f.S() == before)
+                return false;
+        }
+    }
+    turn.End = f.S();
+    return true;
+}
+
+// Presses « Annuler » as the person does and waits for the board to be at rest.
+bool Press(TOpponentFixture& f)
+{
+    if (!f.W.UndoButton()->isEnabled())
+        return false;
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    if (f.W.Board().TakingBack() && f.W.UndoButton()->isEnabled())
+        return false; // the button shows disabled while the computer's turn goes back
+    return QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000);
+}
+
+} // namespace
+
+class TestTakeBack : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeGameBackToTheStart_data();
+    void wholeGameBackToTheStart();
+    void computerTurnPlayedBackwards();
+    void computerWaitsUntilThePersonPlaysOn();
+    void refusedWhileTheComputerThinksOrPlays();
+    void playDuringATakeBack();
+    void twoPeopleKeepTheUndo();
+};
+
+void TestTakeBack::wholeGameBackToTheStart_data()
+{
+    QTest::addColumn<bool>("animations");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("at once, a long game") << false << 24 << 4u; // 48 turns, nobody wins
+    QTest::newRow("at once, another board") << false << 8 << 21u;
+    QTest::newRow("animated") << true << 1 << 5u;
+}
+
+void TestTakeBack::wholeGameBackToTheStart()
+{
+    QFETCH(bool, animations);
+    QFETCH(int, rounds);
+    QFETCH(unsigned, seed);
+    TOpponentFixture f(1, animations, seed);
+    const TGameState dealt = f.S();
+    QVERIFY(!f.W.UndoButton()->isEnabled());
+    // Forward: the person plays all kinds of actions, the computer answers at facile.
+    std::vector<TForwardTurn> turns;
+    f.ClickAt(f.PawnPoint(1));
+    QCOMPARE(f.S().GameMode, Person);
+    for (int round = 0; round < rounds; ++round) {
+        turns.emplace_back();
+        QVERIFY2(PlayRecorded(f, ai::TLevel::Random, std::uint32_t(seed * 100 + round), turns.back()),
+                 qPrintable(QStringLiteral("the person's turn %1").arg(round)));
+        QVERIFY2(!f.Won(), "the game was won on the way: choose another seed");
+        QVERIFY(f.WaitComputer());
+        QVERIFY(!f.Won());
+        QCOMPARE(f.S().GameMode, 3 - Person);
+    }
+    // Back: each press of « Annuler » lands where the person stood on the way forward.
+    int presses = 0;
+    for (int round = rounds - 1; round >= 0; --round) {
+        const TForwardTurn& turn = turns[std::size_t(round)];
+        QVERIFY2(Press(f), qPrintable(QStringLiteral("press %1").arg(presses)));
+        ++presses;
+        QString problem = Differences(turn.End, f.S());
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("turn %1 ended: %2").arg(round).arg(problem)));
+        QVERIFY2(!f.ComputerPlaying(), "the computer took over in the position taken back to");
+        for (std::size_t i = turn.BeforeAction.size(); i-- > 0;) {
+            QVERIFY2(Press(f), qPrintable(QStringLiteral("press %1").arg(presses)));
+            ++presses;
+            TGameState want = turn.BeforeAction[i];
+            if (turn.Yellow[i]) {
+                // Taking back a yellow pellet leaves the pawn selected since then.
+                want.CurPawn = f.S().CurPawn;
+                want.ActionRegionList = f.S().ActionRegionList;
+                for (int p = 1; p <= PowerPelletCount; ++p)
+                    want.ORPellets[p].Clickable = f.S().ORPellets[p].Clickable;
+            }
+            problem = Differences(want, f.S());
+            QVERIFY2(problem.isEmpty(),
+                     qPrintable(QStringLiteral("turn %1, action %2: %3").arg(round).arg(i).arg(problem)));
+        }
+    }
+    // The last press takes back the opening: the dealt board, nothing more to take back.
+    QVERIFY(Press(f));
+    QString problem = Differences(dealt, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(f.S().GameMode, int(ModeDealt));
+    QVERIFY(!f.W.UndoButton()->isEnabled());
+    QCOMPARE(f.Warnings(), 0);
+    QVERIFY(InvariantViolations(f.W.Board().Game()).empty());
+    QVERIFY(!f.ComputerPlaying());
+}
+
+void TestTakeBack::computerTurnPlayedBackwards()
+{
+    // With animations each of the computer's actions goes back on screen, its counter rising as they
+    // do, before the person stands at the end of their turn.
+    TOpponentFixture f(1, true, 5);
+    TForwardTurn turn;
+    f.ClickAt(f.PawnPoint(1));
+    QVERIFY(PlayRecorded(f, ai::TLevel::Facile, 1, turn));
+    QVERIFY(f.WaitComputer());
+    const std::size_t records = f.S().Players[2].Actions.size();
+    QVERIFY(records >= 4);
+    QVERIFY(f.W.UndoButton()->isEnabled());
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    QVERIFY(f.W.Board().TakingBack());
+    QVERIFY(!f.W.UndoButton()->isEnabled());
+    QVERIFY(!f.W.Find<QPushButton>("btnHint")->isEnabled());
+    std::size_t left = records, animations = 0;
+    QStringList counters;
+    QVERIFY(QTest::qWaitFor([&] {
+        if (f.S().Animating && f.S().IsUndo && f.S().GameMode == 2) {
+            ++animations;
+            if (f.S().Players[2].Actions.size() < left) {
+                left = f.S().Players[2].Actions.size();
+                counters << f.W.CounterText(2);
+            }
+        }
+        return !f.W.Board().TakingBack();
+    }, 20000));
+    QVERIFY2(animations > 0, "no action of the computer went back on screen");
+    QVERIFY2(left < records, "the computer's records did not go back one by one");
+    // Its counter rose with each action going back.
+    for (int i = 1; i < counters.size(); ++i)
+        QVERIFY2(counters[i].toInt() > counters[i - 1].toInt(), qPrintable(counters.join(QLatin1Char(' '))));
+    // The clicks on the board did nothing meanwhile, and the person is where their turn ended.
+    const QString problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(f.W.CounterText(1), QStringLiteral("0"));
+    QVERIFY(f.W.CounterText(2).isEmpty());
+    QVERIFY(f.W.UndoButton()->isEnabled());
+    QCOMPARE(f.Warnings(), 0);
+}
+
+void TestTakeBack::computerWaitsUntilThePersonPlaysOn()
+{
+    TOpponentFixture f(1, false, 9);
+    f.ClickAt(f.PawnPoint(1));
+    TForwardTurn first, second;
+    QVERIFY(PlayRecorded(f, ai::TLevel::Facile, 1, first));
+    QVERIFY(f.WaitComputer());
+    QVERIFY(Press(f));
+    // At the end of the person's turn, counter 0: the computer does not take over by itself, nor when
+    // an option changes...
+    f.W.Animation()->setChecked(true);
+    f.W.Animation()->setChecked(false);
+    QTest::qWait(300);
+    QVERIFY(!f.ComputerPlaying());
+    QCOMPARE(f.S().GameMode, Person);
+    // ...until the person takes the last action back and makes one again.
+    QVERIFY(Press(f));
+    QCOMPARE(f.S().Players[Person].RemainingActions, 1);
+    QVERIFY(!f.ComputerPlaying());
+    QVERIFY(f.PersonTurn(ai::TLevel::Facile, 7));
+    QVERIFY(f.ComputerPlaying());
+    QVERIFY(f.WaitComputer());
+    QCOMPARE(f.S().GameMode, 3 - Person);
+    QCOMPARE(f.S().Players[3 - Person].RemainingActions, 0);
+    // Taken back again: a click on one of the computer's pawns lets it answer the same turn anew.
+    QVERIFY(Press(f));
+    QTest::qWait(100);
+    QVERIFY(!f.ComputerPlaying());
+    f.ClickAt(f.PawnPoint(3));
+    QVERIFY(f.ComputerPlaying());
+    QVERIFY(f.WaitComputer());
+    QCOMPARE(f.S().GameMode, 3 - Person);
+    QCOMPARE(f.S().Players[3 - Person].RemainingActions, 0);
+    QCOMPARE(f.Warnings(), 0);
+}
+
+void TestTakeBack::refusedWhileTheComputerThinksOrPlays()
+{
+    TOpponentFixture f(3); // fort: its search takes the longest
+    f.PaceTakeOver(20);
+    f.PaceSteps(1500, 1500);
+    QVERIFY(f.OpenAndPlayFirstTurn());
+    QTest::qWait(60); // the pause is over: « Annuler » no longer gives the hand back
+    const auto refused = [&](const char* when) {
+        const TGameState before = f.S();
+        QVERIFY2(!f.W.UndoButton()->isEnabled(), when);
+        QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+        f.W.Board().Undo();
+        QVERIFY2(!f.W.Board().TakingBack(), when);
+        QVERIFY2(f.S().Players[1].Actions == before.Players[1].Actions, when);
+        QVERIFY2(f.S().Players[2].Actions.size() >= before.Players[2].Actions.size(), when);
+    };
+    QVERIFY2(f.W.Board().ComputerThinking(), "the search ended before it could be checked");
+    refused("while it thinks");
+    QTRY_VERIFY_WITH_TIMEOUT(!f.W.Board().ComputerThinking(), 20000);
+    QVERIFY(f.ComputerPlaying());
+    refused("while it plays");
+    f.PaceSteps(30, 10);
+    QVERIFY(f.WaitComputer());
+    QVERIFY(f.W.UndoButton()->isEnabled());
+}
+
+void TestTakeBack::playDuringATakeBack()
+{
+    // "Jouer" while the computer's turn goes back: the take-back ends at once, then "Jouer" asks as
+    // always and "Oui" deals a new board.
+    TOpponentFixture f(1, true, 5);
+    QVERIFY(f.OpenAndPlayFirstTurn());
+    QVERIFY(f.WaitComputer());
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    QVERIFY(f.W.Board().TakingBack());
+    f.Sink.Answer = mrYes;
+    QTest::mouseClick(f.W.Play(), Qt::LeftButton);
+    QCOMPARE(f.Sink.Texts.back(), std::string(GameTexts::AbandonQuestion));
+    QVERIFY(!f.W.Board().TakingBack());
+    QCOMPARE(f.S().GameMode, int(ModeDealt));
+    QVERIFY(!f.S().Animating);
+    QVERIFY(!f.W.RotationOverlay()->isVisible() && !f.W.GlidePicture()->isVisible());
+    const TGameState dealt = f.S();
+    QTest::qWait(500);
+    QVERIFY(f.S() == dealt);
+    QVERIFY(!f.ComputerPlaying());
+    QVERIFY(InvariantViolations(f.W.Board().Game()).empty());
+}
+
+void TestTakeBack::twoPeopleKeepTheUndo()
+{
+    // With two people « Annuler » stays the undo of the turn's own actions: once Green has the hand
+    // and has not acted, there is nothing to undo, and Blue's turn is not taken back.
+    TOpponentFixture f(0);
+    f.ClickAt(f.PawnPoint(1));
+    QVERIFY(f.PersonTurn(ai::TLevel::Facile, 1));
+    QVERIFY(f.W.UndoButton()->isEnabled()); // Blue at 0 may still undo
+    f.ClickAt(f.PawnPoint(3));
+    QCOMPARE(f.S().GameMode, 2);
+    QVERIFY(!f.W.UndoButton()->isEnabled());
+    const TGameState before = f.S();
+    f.W.Board().Undo();
+    QVERIFY(f.S() == before);
+}
+
+QTEST_MAIN(TestTakeBack)
+#include "tst_take_back.moc"
