@@ -2,9 +2,14 @@
 // that ends in a win or a loss is read as decided whatever the other lines are worth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "EngineGame.h"
 #include "Evaluation.h"
 #include "Lines.h"
+#include "TurnSearch.h"
 
 namespace {
 
@@ -38,6 +43,63 @@ TEST(Lines, TheChooserValuesTheReplyWithItsOwnWeights)
     won.Won = true;
     EXPECT_EQ(ai::ValueFor(afterReply, won, 2, moyen), ai::WinScore);
     EXPECT_EQ(ai::ValueFor(afterReply, won, 1, moyen), -ai::WinScore);
+}
+
+// Every complete turn a walk reaches.
+class TAllTurns final : public ai::ITurnVisitor {
+public:
+    void OnTurn(const ai::TPosition& done, const std::vector<ai::TPlay>&) override { Done.push_back(done); }
+    std::vector<ai::TPosition> Done;
+};
+
+// Moyen answers a turn with the other side's best reply, the one Green values most with moyen's
+// weights, and then reads the position that reply leaves as Blue, which chooses, with its own
+// weights. Read as minus Green's own score instead, holding Green back counts twice Blue's progress.
+// The reply search is given every reply, so the test knows them all.
+TEST(Lines, MoyenReadsTheBestReplyAsTheSideThatChooses)
+{
+    ai::TLevelBudget moyen = ai::BudgetOf(ai::TLevel::Moyen);
+    moyen.ReplyPlainNodes = moyen.ReplyPelletNodes = 2'000'000;
+    int apart = 0;
+    for (unsigned board = 1; board <= 6; ++board) {
+        TEngineGame game(board);
+        TAllTurns blue;
+        ai::TSeenTable blueSeen;
+        ai::EnumerateTurns(*ai::PositionToPlay(game.S(), 1), {.PlainNodes = 500}, blue, blueSeen);
+        ASSERT_FALSE(blue.Done.empty());
+        const ai::TPosition& done = blue.Done.back();
+
+        TAllTurns green;
+        ai::TSeenTable greenSeen;
+        ai::EnumerateTurns(ai::NextTurn(done), {.PlainNodes = 2'000'000, .PelletNodes = 2'000'000}, green, greenSeen);
+        ASSERT_FALSE(green.Done.empty());
+        ai::TRaceMeter meter;
+        ai::TSeenTable proofs;
+        ai::TMeasure asGreen{.Blocks = true, .Hunts = true, .ProofNodes = 10'000, .ProofTable = &proofs};
+        ai::TMeasure asBlue{.Blocks = false, .Hunts = moyen.Hunts};
+        int bestForGreen = std::numeric_limits<int>::min();
+        std::vector<long long> blueValuesOfBest;
+        for (const ai::TPosition& reply : green.Done) {
+            const int forGreen = ai::ValueFor(reply, ai::MeasureTurn(reply, meter, asGreen), 2, moyen.Weights);
+            const long long forBlue = ai::ValueFor(reply, ai::MeasureTurn(reply, meter, asBlue), 1, moyen.Weights);
+            if (forGreen > bestForGreen)
+                blueValuesOfBest.clear();
+            if (forGreen >= bestForGreen)
+                blueValuesOfBest.push_back(forBlue);
+            bestForGreen = std::max(bestForGreen, forGreen);
+        }
+        ASSERT_LT(bestForGreen, ai::BlockScore) << "board " << board; // an open line
+
+        TGenerator jitter(board);
+        ai::TSearchContext context(jitter, {});
+        const ai::TLineValue line = ai::LineValue(done, moyen, context);
+        ASSERT_EQ(line.Decision, ai::TDecision::Open) << "board " << board;
+        EXPECT_NE(std::ranges::find(blueValuesOfBest, line.Value), blueValuesOfBest.end())
+            << "board " << board << ": " << line.Value;
+        if (std::ranges::find(blueValuesOfBest, -bestForGreen) == blueValuesOfBest.end())
+            ++apart;
+    }
+    EXPECT_GE(apart, 3); // boards where the two readings differ
 }
 
 struct TCombineCase {
