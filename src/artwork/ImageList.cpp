@@ -1,6 +1,7 @@
 // Hands out the game's pictures: each (picture, pixel size) is rendered once and then kept.
 #include "ImageList.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
 #include <QPainter>
 #include <cmath>
@@ -243,11 +244,18 @@ QPixmap TImageList::PlacedBoard(const QRectF& bounds, qreal ratio)
     });
 }
 
+void TImageList::EndPrepared()
+{
+    Instance().Cache->Prepared.reset(); // the future of std::async waits for its thread
+}
+
 void TImageList::PreparePlacedBoard(const QRectF& bounds, qreal ratio)
 {
     if (bounds.isEmpty() || ratio <= 0 || Cache->Prepared)
         return;
     const TPlacement placement = PlacementOf(bounds, ratio);
+    static const bool endRegistered = (qAddPostRoutine(&TImageList::EndPrepared), true);
+    Q_UNUSED(endRegistered);
     // A QImage may be painted on any thread; only the pixmap made from it belongs to this one.
     Cache->Prepared.emplace(PlacedBoardKey(placement, ratio), std::async(std::launch::async, [placement] {
                                 return BoardPicture::Render(placement.Pixels, placement.Part);

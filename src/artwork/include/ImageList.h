@@ -80,6 +80,9 @@ public:
 
 private:
     TImageList();
+    // Waits for a board picture still being drawn on another thread and drops it: registered to run
+    // as the application ends, so that no drawing outlives it or the statics it reads.
+    static void EndPrepared();
     struct TCache;
     std::unique_ptr<TCache> Cache;
 };
