@@ -142,8 +142,8 @@ void TBoardKeyboard::Act(TActionType action)
 
 void TBoardKeyboard::PointerUsed(QPoint global, bool pressed)
 {
-    // The pointer takes over: the ring goes until the next key.
-    if (!pressed && global == FPointerAtKey)
+    // The pointer takes over: the ring goes until the next key. Most moves find it gone already.
+    if (!FKeyboardUsed || (!pressed && global == FPointerAtKey))
         return;
     FKeyboardUsed = false;
     FRing->hide();
