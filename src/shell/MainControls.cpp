@@ -46,6 +46,9 @@ void TTorvellaMain::CreateControls()
 {
     // The controls are the bottom layer; the board area goes above them, the overlays above both.
     slResize = new TScaledLayout(FClient, ClientReference);
+    // A control given its font at a child's default size (100 x 30) would load a one-pixel font, and
+    // keep it where the style sheet has seen it first: the layout starts at the client area's size.
+    slResize->resize(FClient->size());
     slResize->setObjectName("slResize");
     slResize->setMouseTracking(true); // moves over the board reach the client area through it
     lNbActionsB = CounterLabel(*slResize, "lNbActionsB", 80, "#6495ED");

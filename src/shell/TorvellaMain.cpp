@@ -38,13 +38,17 @@ TTorvellaMain::TTorvellaMain()
 {
     setObjectName("TorvellaMain");
     setWindowTitle(QStringLiteral("Torvella"));
+    const QSize firstClient = ClientSize(FirstWindowBounds().size());
     // The board picture is the first frame's largest part: drawn on another thread meanwhile.
-    TBoardArea::PrepareLayout(ClientSize(FirstWindowBounds().size()), devicePixelRatioF());
+    TBoardArea::PrepareLayout(firstClient, devicePixelRatioF());
     ApplyTheme();
     // The frame's strips own the resize cursors; the window keeps the arrow, so none can leak.
     for (Qt::Edge side : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge})
         new TFrameEdge(this, side);
     FClient = new TClientArea(this);
+    // At its first size from the start, so that the controls are placed and given their fonts at the
+    // size they show, before they are styled (see CreateControls).
+    FClient->resize(firstClient);
     CreateControls();
     CreateBoard();
     CreateFileControls();

@@ -13,6 +13,7 @@
 #include "ImageList.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "ScaledLayout.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -111,6 +112,7 @@ private slots:
     void indicatorSize();
     void checkBoxGapScales();
     void returningToASizeDrawsNoPicture();
+    void firstFrameTextsAtTheirSize();
 };
 
 void TLayoutTest::controlsAtStart()
@@ -411,3 +413,29 @@ void TLayoutTest::checkBoxGapScales()
 
 QTEST_MAIN(TLayoutTest)
 #include "tst_layout.moc"
+
+void TLayoutTest::firstFrameTextsAtTheirSize()
+{
+    // The window as the program shows it, at its first bounds and never resized: each control's text
+    // is drawn at the size of its font at that scale (a font given at the layout's default size would
+    // stay where the style sheet first saw it: a one-pixel line instead of "Jouer").
+    TWindowStateHome home;
+    TTorvellaMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto* layout = window.findChild<TScaledLayout*>("slResize");
+    QVERIFY(layout != nullptr);
+    const struct {
+        const char* Name;
+        int PixelSize; // at the design size
+    } texts[] = {{"btnPlay", 12}, {"btnRules", 12}, {"cbAnimation", 11}, {"cbOpponent", 11}};
+    for (const auto& [name, pixelSize] : texts) {
+        auto* control = window.findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr, name);
+        QVERIFY2(control->font().pixelSize() == qRound(pixelSize * layout->ScaleY()), name);
+        const QImage image = control->grab().toImage();
+        // The text's part: right of the picture or of the check box's square, inside the frame.
+        const QRect text = InkBounds(image.copy(image.width() / 3, 2, image.width() / 2, image.height() - 4));
+        QVERIFY2(text.height() >= control->font().pixelSize() / 2, name);
+    }
+}
