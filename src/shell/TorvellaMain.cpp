@@ -12,6 +12,7 @@
 
 #include "AboutOverlay.h"
 #include "AboutText.h"
+#include "ArtworkBox.h"
 #include "BoardArea.h"
 #include "ClientArea.h"
 #include "FrameEdge.h"
@@ -54,6 +55,8 @@ TTorvellaMain::TTorvellaMain()
     CreateFileControls();
     CreateShortcuts();
     ResumeAtStart();
+    // The controls are at their first places: their pictures are drawn meanwhile, as the board is.
+    TArtworkBox::PrepareFirstFrame(*this);
 
     tResize = new QTimer(this);
     tResize->setObjectName("tResize");

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QSize>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -67,6 +69,10 @@ public:
     // placement: the window's first layout then finds it drawn while the rest of start-up ran. A
     // later call with another placement waits for it and draws its own.
     void PreparePlacedBoard(const QRectF& bounds, qreal ratio);
+    // Starts drawing these extra pictures at these pixel sizes, one after the other on another thread,
+    // for Extra calls to come: the first frame then finds them drawn while the rest of start-up ran.
+    // An Extra call waits for its picture if it is not drawn yet; one at another size draws its own.
+    void PrepareExtras(const std::vector<std::pair<TExtraImage, QSize>>& pictures);
     // The part area of the board picture stretched over bounds, drawn at area's own size and not
     // kept: for a picture that its caller keeps (a close view of a few cells costs its own pixels).
     static QImage BoardPart(const QRectF& bounds, const QRect& area);
@@ -80,9 +86,10 @@ public:
 
 private:
     TImageList();
-    // Waits for a board picture still being drawn on another thread and drops it: registered to run
-    // as the application ends, so that no drawing outlives it or the statics it reads.
+    // Waits for the pictures still being drawn on other threads and drops them: registered to run as
+    // the application ends, so that no drawing outlives it or the statics it reads.
     static void EndPrepared();
+    static void RegisterEndPrepared();
     struct TCache;
     std::unique_ptr<TCache> Cache;
 };
