@@ -83,6 +83,7 @@ void TTorvellaMain::CreateControls()
     btnHint->setShortcut(hintKey);
     btnHint->setToolTip(DisplayText(QStringLiteral("Indice (%1)").arg(hintKey.toString(QKeySequence::NativeText))));
     connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
+    ScaleCheckIndicator(); // before their first showing, so that they are styled once at that scale
 
     connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);
     connect(btnUndo, &QPushButton::clicked, this, &TTorvellaMain::btnUndoClick);
