@@ -32,8 +32,9 @@ QSize TArtworkBox::PixelSize() const
 void TArtworkBox::PrepareFirstFrame(const QWidget& window)
 {
     std::vector<std::pair<TExtraImage, QSize>> pictures;
-    for (const TArtworkBox* box : window.findChildren<TArtworkBox*>())
-        if (box->isVisibleTo(&window))
+    // Not findChildren<TArtworkBox*>: without a meta-object of its own it would give every widget.
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* box = dynamic_cast<const TArtworkBox*>(child); box != nullptr && box->isVisibleTo(&window))
             pictures.emplace_back(box->FImage, box->PixelSize());
     TImageList::Instance().PrepareExtras(pictures);
 }
