@@ -343,3 +343,8 @@ int TImageList::RenderCount() const
 {
     return Cache->Renders;
 }
+
+int TImageList::PreparedCount() const
+{
+    return static_cast<int>(Cache->PreparedPictures.size());
+}

@@ -113,6 +113,7 @@ private slots:
     void checkBoxGapScales();
     void returningToASizeDrawsNoPicture();
     void firstFrameTextsAtTheirSize();
+    void firstFramePicturesDrawnAhead();
 };
 
 void TLayoutTest::controlsAtStart()
@@ -438,4 +439,20 @@ void TLayoutTest::firstFrameTextsAtTheirSize()
         const QRect text = InkBounds(image.copy(image.width() / 3, 2, image.width() / 2, image.height() - 4));
         QVERIFY2(text.height() >= control->font().pixelSize() / 2, name);
     }
+}
+
+void TLayoutTest::firstFramePicturesDrawnAhead()
+{
+    // The window's pictures that its first frame shows are drawn on another thread while it is built,
+    // at the sizes its first layout gives them, and each is taken by its first paint.
+    TWindowStateHome home;
+    auto& list = TImageList::Instance();
+    list.ClearCache();
+    const int waiting = list.PreparedCount();
+    TTorvellaMain window;
+    // The title bar's icon and files' page, and the pictures of "Jouer", "Annuler", "Règles", « Indice ».
+    QCOMPARE(list.PreparedCount(), waiting + 6);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(list.PreparedCount(), waiting);
 }

@@ -83,6 +83,8 @@ public:
     void ClearCache();
     // How many pictures have been rendered since start (for measurements and tests).
     int RenderCount() const;
+    // How many pictures of PrepareExtras wait to be asked for (for tests).
+    int PreparedCount() const;
 
 private:
     TImageList();
