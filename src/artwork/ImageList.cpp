@@ -275,13 +275,30 @@ void TImageList::RegisterEndPrepared()
 
 void TImageList::PrepareExtras(const std::vector<std::pair<TExtraImage, QSize>>& pictures)
 {
+    std::vector<std::pair<int, QSize>> ids;
+    for (const auto& [image, size] : pictures)
+        ids.emplace_back(ExtraBase + image, size);
+    Prepare(ids);
+}
+
+void TImageList::PreparePictures(const std::vector<std::pair<int, QSize>>& entries)
+{
+    std::vector<std::pair<int, QSize>> ids;
+    for (const auto& [index, size] : entries)
+        if (index >= 0 && index < ImageCount)
+            ids.emplace_back(index, size);
+    Prepare(ids);
+}
+
+void TImageList::Prepare(const std::vector<std::pair<int, QSize>>& pictures)
+{
     std::vector<std::pair<int, QSize>> wanted;
-    for (const auto& [image, size] : pictures) {
-        const TKey key{ExtraBase + image, size.width(), size.height()};
+    for (const auto& [id, size] : pictures) {
+        const TKey key{id, size.width(), size.height()};
         const bool known = Cache->Slots.count(key) != 0 || Cache->PreparedPictures.count(key) != 0;
-        const bool listed = std::find(wanted.begin(), wanted.end(), std::pair{key.Id, size}) != wanted.end();
+        const bool listed = std::find(wanted.begin(), wanted.end(), std::pair{id, size}) != wanted.end();
         if (!size.isEmpty() && size.width() <= MaxSide && size.height() <= MaxSide && !known && !listed)
-            wanted.emplace_back(key.Id, size);
+            wanted.emplace_back(id, size);
     }
     if (wanted.empty())
         return;

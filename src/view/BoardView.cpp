@@ -69,8 +69,15 @@ void TBoardView::RefreshBitmaps()
 
 void TBoardView::PrepareBitmaps(const TBoardGeometry& geometry, qreal ratio)
 {
-    if (geometry.SideSize > 0)
-        TImageList::Instance().PreparePlacedBoard(BoardPictureBounds(geometry), ratio);
+    if (geometry.SideSize <= 0)
+        return;
+    TImageList& images = TImageList::Instance();
+    images.PreparePlacedBoard(BoardPictureBounds(geometry), ratio);
+    // The pictures the first paint copies, at the sizes that RefreshBitmaps and the pawns' drawing ask.
+    images.PreparePictures({{ImgDoor, PixelSquare(geometry.DoorSize, ratio)},
+                            {ImgPelletY, PixelSquare(geometry.PelletSize, ratio)},
+                            {ImgPionB, PixelSquare(geometry.PawnSize, ratio)},
+                            {ImgPionV, PixelSquare(geometry.PawnSize, ratio)}});
 }
 
 void TBoardView::SetPawnInFlight(int pawn)

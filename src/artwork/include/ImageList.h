@@ -73,6 +73,8 @@ public:
     // for Extra calls to come: the first frame then finds them drawn while the rest of start-up ran.
     // An Extra call waits for its picture if it is not drawn yet; one at another size draws its own.
     void PrepareExtras(const std::vector<std::pair<TExtraImage, QSize>>& pictures);
+    // The same for entries of the list, by index.
+    void PreparePictures(const std::vector<std::pair<int, QSize>>& entries);
     // The part area of the board picture stretched over bounds, drawn at area's own size and not
     // kept: for a picture that its caller keeps (a close view of a few cells costs its own pixels).
     static QImage BoardPart(const QRectF& bounds, const QRect& area);
@@ -83,7 +85,7 @@ public:
     void ClearCache();
     // How many pictures have been rendered since start (for measurements and tests).
     int RenderCount() const;
-    // How many pictures of PrepareExtras wait to be asked for (for tests).
+    // How many pictures of PrepareExtras and PreparePictures wait to be asked for (for tests).
     int PreparedCount() const;
 
 private:
@@ -92,6 +94,7 @@ private:
     // the application ends, so that no drawing outlives it or the statics it reads.
     static void EndPrepared();
     static void RegisterEndPrepared();
+    void Prepare(const std::vector<std::pair<int, QSize>>& pictures); // by cache id
     struct TCache;
     std::unique_ptr<TCache> Cache;
 };
