@@ -443,16 +443,22 @@ void TLayoutTest::firstFrameTextsAtTheirSize()
 
 void TLayoutTest::firstFramePicturesDrawnAhead()
 {
-    // The window's pictures that its first frame shows are drawn on another thread while it is built,
+    // The pictures that the window's first frame shows are drawn on another thread while it is built,
     // at the sizes its first layout gives them, and each is taken by its first paint.
     TWindowStateHome home;
     auto& list = TImageList::Instance();
     list.ClearCache();
     const int waiting = list.PreparedCount();
     TTorvellaMain window;
-    // The title bar's icon and files' page, and the pictures of "Jouer", "Annuler", "Règles", « Indice ».
-    QCOMPARE(list.PreparedCount(), waiting + 6);
+    // The title bar's icon and files' page, the pictures of "Jouer", "Annuler", "Règles" and
+    // « Indice », and the board's door patch, yellow pellet and two pawns.
+    QCOMPARE(list.PreparedCount(), waiting + 10);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The pawns wait for the first deal: the board shows none before it.
+    QCOMPARE(list.PreparedCount(), waiting + 2);
+    TWindowDriver w(window);
+    w.Deal();
+    window.repaint();
     QCOMPARE(list.PreparedCount(), waiting);
 }
