@@ -354,6 +354,7 @@ void TImageList::ClearCache()
 {
     Cache->Slots.clear();
     Cache->Bytes = 0;
+    Cache->PreparedPictures.clear(); // waits for a batch still being drawn
 }
 
 int TImageList::RenderCount() const

@@ -62,12 +62,14 @@ void TTorvellaMain::CreateControls()
     // Not stored, like the animation option: every run starts with two people.
     cbOpponent = new QComboBox(slResize);
     cbOpponent->setObjectName("cbOpponent");
-    cbOpponent->addItems({QStringLiteral("Deux joueurs"), QStringLiteral("Ordinateur facile"),
-                          QStringLiteral("Ordinateur moyen"), QStringLiteral("Ordinateur fort")});
     // The font of "Avec animations", a little narrower: "Ordinateur moyen" and the list's arrow share 110.
     QFont opponentFont = GameFonts::Text(11);
     opponentFont.setStretch(84);
     slResize->Place(cbOpponent, QRectF(560, 62, 110, 19), opponentFont);
+    // The items after the font: a font change lays out the list's items, which otherwise wait for the
+    // list's first opening.
+    cbOpponent->addItems({QStringLiteral("Deux joueurs"), QStringLiteral("Ordinateur facile"),
+                          QStringLiteral("Ordinateur moyen"), QStringLiteral("Ordinateur fort")});
 
     rTitleBar = new TTitleBar(*slResize);
     btnPlay = PictureButton(*slResize, "btnPlay", QStringLiteral("       Jouer"), 20, ImgDie, rPlay, "rPlay");

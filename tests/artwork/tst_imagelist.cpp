@@ -523,16 +523,16 @@ void TestImageList::preparedPicturesAreThePicturesDrawnHere()
         list.ClearCache();
         return Plain(list.Extra(picture, size));
     };
+    const QImage atAsked = drawnHere(extra, asked), atPrepared = drawnHere(extra, prepared);
+    const QImage undo = drawnHere(ImgUndoArrow, QSize(40, 40));
     list.ClearCache();
     list.PrepareExtras({{extra, prepared}, {ImgUndoArrow, QSize(40, 40)}});
     const QImage shown = Plain(list.Extra(extra, asked));
     QCOMPARE(shown.size(), asked);
-    QCOMPARE(shown, drawnHere(extra, asked));
-    list.ClearCache();
-    const QImage later = Plain(list.Extra(extra, prepared));
-    QCOMPARE(later, drawnHere(extra, prepared));
-    const QImage undo = Plain(list.Extra(ImgUndoArrow, QSize(40, 40)));
-    QCOMPARE(undo, drawnHere(ImgUndoArrow, QSize(40, 40)));
+    QCOMPARE(shown, atAsked);
+    QCOMPARE(Plain(list.Extra(extra, prepared)), atPrepared);
+    QCOMPARE(Plain(list.Extra(ImgUndoArrow, QSize(40, 40))), undo);
+    QCOMPARE(list.PreparedCount(), 0);
 }
 
 // A window going back to a size it had shows the board placed then, without drawing it again.

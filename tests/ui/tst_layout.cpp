@@ -447,18 +447,17 @@ void TLayoutTest::firstFramePicturesDrawnAhead()
     // at the sizes its first layout gives them, and each is taken by its first paint.
     TWindowStateHome home;
     auto& list = TImageList::Instance();
-    list.ClearCache();
-    const int waiting = list.PreparedCount();
+    list.ClearCache(); // nothing kept or drawn ahead by an earlier window
     TTorvellaMain window;
     // The title bar's icon and files' page, the pictures of "Jouer", "Annuler", "Règles" and
     // « Indice », and the board's door patch, yellow pellet and two pawns.
-    QCOMPARE(list.PreparedCount(), waiting + 10);
+    QCOMPARE(list.PreparedCount(), 10);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The pawns wait for the first deal: the board shows none before it.
-    QCOMPARE(list.PreparedCount(), waiting + 2);
+    QCOMPARE(list.PreparedCount(), 2);
     TWindowDriver w(window);
     w.Deal();
     window.repaint();
-    QCOMPARE(list.PreparedCount(), waiting);
+    QCOMPARE(list.PreparedCount(), 0);
 }

@@ -81,7 +81,7 @@ public:
     // Draws entry index fitted into rect at an opacity, through the per-size cache.
     void Draw(QPainter& painter, int index, const QRectF& rect, qreal opacity = 1.0);
 
-    // Forgets every cached picture (for measurements).
+    // Forgets every cached picture, and those drawn ahead (for measurements and tests).
     void ClearCache();
     // How many pictures have been rendered since start (for measurements and tests).
     int RenderCount() const;
