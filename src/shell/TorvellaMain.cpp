@@ -22,6 +22,7 @@
 #include "RulesOverlay.h"
 #include "Theme.h"
 #include "TitleBar.h"
+#include "TitleGlyph.h"
 #include "WindowFrame.h"
 
 namespace {
@@ -42,6 +43,8 @@ TTorvellaMain::TTorvellaMain()
     const QSize firstClient = ClientSize(FirstWindowBounds().size());
     // The board picture is the first frame's largest part: drawn on another thread meanwhile.
     TBoardArea::PrepareLayout(firstClient, devicePixelRatioF());
+    // The help glyph's font, first of the window's: its thread also fills the shared font database.
+    TTitleGlyph::PrepareGlyphs();
     ApplyTheme();
     // The frame's strips own the resize cursors; the window keeps the arrow, so none can leak.
     for (Qt::Edge side : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge})

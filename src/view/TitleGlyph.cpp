@@ -98,6 +98,11 @@ TTitleGlyph::TTitleGlyph(QWidget* parent, const QString& glyph)
         PrepareHelpShape();
 }
 
+void TTitleGlyph::PrepareGlyphs()
+{
+    PrepareHelpShape();
+}
+
 QPainterPath TTitleGlyph::GlyphPath(const QString& glyph)
 {
     QPainterPath path;

@@ -450,12 +450,12 @@ void TLayoutTest::firstFramePicturesDrawnAhead()
     list.ClearCache(); // nothing kept or drawn ahead by an earlier window
     TTorvellaMain window;
     // The title bar's icon and files' page, the pictures of "Jouer", "Annuler", "Règles" and
-    // « Indice », and the board's door patch, yellow pellet and two pawns.
-    QCOMPARE(list.PreparedCount(), 10);
+    // « Indice », and the board's door patch, yellow pellet, two pawns and orange and red pellets.
+    QCOMPARE(list.PreparedCount(), 12);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // The pawns wait for the first deal: the board shows none before it.
-    QCOMPARE(list.PreparedCount(), 2);
+    // The pawns and power pellets wait for the first deal: the board shows none before it.
+    QCOMPARE(list.PreparedCount(), 4);
     TWindowDriver w(window);
     w.Deal();
     window.repaint();
