@@ -1,4 +1,4 @@
-// Loads each SVG picture once from the resources and renders it at the sizes asked for.
+// Loads each SVG picture once per thread from the resources and renders it at the sizes asked for.
 #include "ArtworkSvg.h"
 
 #include <QPainter>
@@ -33,10 +33,11 @@ const std::array<TSvgSource, PictureCount> Sources{{
     {":/pictures/hint-bulb.svg", {}},
 }};
 
-// Parsed once, on first use.
+// Parsed once per thread, on first use: a renderer is not shared between threads, so that pictures
+// may be drawn ahead on another one.
 QSvgRenderer& Renderer(TSvgPicture picture)
 {
-    static std::array<std::unique_ptr<QSvgRenderer>, PictureCount> renderers;
+    thread_local std::array<std::unique_ptr<QSvgRenderer>, PictureCount> renderers;
     const auto i = static_cast<std::size_t>(picture);
     if (!renderers[i]) {
         renderers[i] = std::make_unique<QSvgRenderer>(QString::fromLatin1(Sources[i].Path));

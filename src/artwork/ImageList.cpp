@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QHashFunctions>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "ArtworkShapes.h"
 #include "ArtworkSvg.h"
@@ -125,10 +127,24 @@ struct TImageList::TCache {
     const QPixmap Null;
     // The board picture being drawn on another thread, and its key.
     std::optional<std::pair<TKey, std::future<QImage>>> Prepared;
+    // Pictures being drawn together on another thread: each key's place in its batch.
+    struct TPreparedPicture {
+        std::shared_future<std::vector<QImage>> Batch;
+        std::size_t Index = 0;
+    };
+    std::unordered_map<TKey, TPreparedPicture, TKeyHash> PreparedPictures;
 
     const QPixmap& Lookup(int id, QSize size)
     {
-        return Lookup(TKey{id, size.width(), size.height()}, [&] { return QPixmap::fromImage(RenderById(id, size)); });
+        const TKey key{id, size.width(), size.height()};
+        return Lookup(key, [&] {
+            if (const auto prepared = PreparedPictures.find(key); prepared != PreparedPictures.end()) {
+                const QImage image = prepared->second.Batch.get()[prepared->second.Index];
+                PreparedPictures.erase(prepared); // the batch's thread is joined with its last picture
+                return QPixmap::fromImage(image);
+            }
+            return QPixmap::fromImage(RenderById(id, size));
+        });
     }
 
     // The picture under key, made by render when it is not kept.
@@ -246,7 +262,58 @@ QPixmap TImageList::PlacedBoard(const QRectF& bounds, qreal ratio)
 
 void TImageList::EndPrepared()
 {
-    Instance().Cache->Prepared.reset(); // the future of std::async waits for its thread
+    // The future of std::async waits for its thread, the batch's last shared future too.
+    Instance().Cache->Prepared.reset();
+    Instance().Cache->PreparedPictures.clear();
+}
+
+void TImageList::RegisterEndPrepared()
+{
+    static const bool registered = (qAddPostRoutine(&TImageList::EndPrepared), true);
+    Q_UNUSED(registered);
+}
+
+void TImageList::PrepareExtras(const std::vector<std::pair<TExtraImage, QSize>>& pictures)
+{
+    std::vector<std::pair<int, QSize>> ids;
+    for (const auto& [image, size] : pictures)
+        ids.emplace_back(ExtraBase + image, size);
+    Prepare(ids);
+}
+
+void TImageList::PreparePictures(const std::vector<std::pair<int, QSize>>& entries)
+{
+    std::vector<std::pair<int, QSize>> ids;
+    for (const auto& [index, size] : entries)
+        if (index >= 0 && index < ImageCount)
+            ids.emplace_back(index, size);
+    Prepare(ids);
+}
+
+void TImageList::Prepare(const std::vector<std::pair<int, QSize>>& pictures)
+{
+    std::vector<std::pair<int, QSize>> wanted;
+    for (const auto& [id, size] : pictures) {
+        const TKey key{id, size.width(), size.height()};
+        const bool known = Cache->Slots.count(key) != 0 || Cache->PreparedPictures.count(key) != 0;
+        const bool listed = std::find(wanted.begin(), wanted.end(), std::pair{id, size}) != wanted.end();
+        if (!size.isEmpty() && size.width() <= MaxSide && size.height() <= MaxSide && !known && !listed)
+            wanted.emplace_back(id, size);
+    }
+    if (wanted.empty())
+        return;
+    RegisterEndPrepared();
+    // Each picture into a QImage of its own; only the pixmaps made from them belong to this thread.
+    const std::shared_future<std::vector<QImage>> batch = std::async(std::launch::async, [wanted] {
+        std::vector<QImage> images;
+        images.reserve(wanted.size());
+        for (const auto& [id, size] : wanted)
+            images.push_back(RenderById(id, size));
+        return images;
+    });
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        Cache->PreparedPictures.emplace(TKey{wanted[i].first, wanted[i].second.width(), wanted[i].second.height()},
+                                        TCache::TPreparedPicture{batch, i});
 }
 
 void TImageList::PreparePlacedBoard(const QRectF& bounds, qreal ratio)
@@ -254,8 +321,7 @@ void TImageList::PreparePlacedBoard(const QRectF& bounds, qreal ratio)
     if (bounds.isEmpty() || ratio <= 0 || Cache->Prepared)
         return;
     const TPlacement placement = PlacementOf(bounds, ratio);
-    static const bool endRegistered = (qAddPostRoutine(&TImageList::EndPrepared), true);
-    Q_UNUSED(endRegistered);
+    RegisterEndPrepared();
     // A QImage may be painted on any thread; only the pixmap made from it belongs to this one.
     Cache->Prepared.emplace(PlacedBoardKey(placement, ratio), std::async(std::launch::async, [placement] {
                                 return BoardPicture::Render(placement.Pixels, placement.Part);
@@ -288,9 +354,15 @@ void TImageList::ClearCache()
 {
     Cache->Slots.clear();
     Cache->Bytes = 0;
+    Cache->PreparedPictures.clear(); // waits for a batch still being drawn
 }
 
 int TImageList::RenderCount() const
 {
     return Cache->Renders;
+}
+
+int TImageList::PreparedCount() const
+{
+    return static_cast<int>(Cache->PreparedPictures.size());
 }

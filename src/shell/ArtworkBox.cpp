@@ -23,11 +23,25 @@ void TArtworkBox::SetImage(TExtraImage image)
     update();
 }
 
-void TArtworkBox::paintEvent(QPaintEvent*)
+QSize TArtworkBox::PixelSize() const
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
-    const QPixmap picture = TImageList::Instance().Extra(FImage, pixels);
+    return {static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio))};
+}
+
+void TArtworkBox::PrepareFirstFrame(const QWidget& window)
+{
+    std::vector<std::pair<TExtraImage, QSize>> pictures;
+    // Not findChildren<TArtworkBox*>: without a meta-object of its own it would give every widget.
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* box = dynamic_cast<const TArtworkBox*>(child); box != nullptr && box->isVisibleTo(&window))
+            pictures.emplace_back(box->FImage, box->PixelSize());
+    TImageList::Instance().PrepareExtras(pictures);
+}
+
+void TArtworkBox::paintEvent(QPaintEvent*)
+{
+    const QPixmap picture = TImageList::Instance().Extra(FImage, PixelSize());
     if (picture.isNull())
         return;
     QPainter painter(this);

@@ -12,10 +12,14 @@ public:
 
     TExtraImage Image() const { return FImage; }
     void SetImage(TExtraImage image);
+    // Has the pictures of window's boxes that its first frame shows drawn on another thread, at the
+    // sizes they have now, for their first paint (before window is shown, once it is laid out).
+    static void PrepareFirstFrame(const QWidget& window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize PixelSize() const; // its size on the device
     TExtraImage FImage;
 };

@@ -46,6 +46,9 @@ void TTorvellaMain::CreateControls()
 {
     // The controls are the bottom layer; the board area goes above them, the overlays above both.
     slResize = new TScaledLayout(FClient, ClientReference);
+    // A control given its font at a child's default size (100 x 30) would load a one-pixel font, and
+    // keep it where the style sheet has seen it first: the layout starts at the client area's size.
+    slResize->resize(FClient->size());
     slResize->setObjectName("slResize");
     slResize->setMouseTracking(true); // moves over the board reach the client area through it
     lNbActionsB = CounterLabel(*slResize, "lNbActionsB", 80, "#6495ED");
@@ -59,12 +62,14 @@ void TTorvellaMain::CreateControls()
     // Not stored, like the animation option: every run starts with two people.
     cbOpponent = new QComboBox(slResize);
     cbOpponent->setObjectName("cbOpponent");
-    cbOpponent->addItems({QStringLiteral("Deux joueurs"), QStringLiteral("Ordinateur facile"),
-                          QStringLiteral("Ordinateur moyen"), QStringLiteral("Ordinateur fort")});
     // The font of "Avec animations", a little narrower: "Ordinateur moyen" and the list's arrow share 110.
     QFont opponentFont = GameFonts::Text(11);
     opponentFont.setStretch(84);
     slResize->Place(cbOpponent, QRectF(560, 62, 110, 19), opponentFont);
+    // The items after the font: a font change lays out the list's items, which otherwise wait for the
+    // list's first opening.
+    cbOpponent->addItems({QStringLiteral("Deux joueurs"), QStringLiteral("Ordinateur facile"),
+                          QStringLiteral("Ordinateur moyen"), QStringLiteral("Ordinateur fort")});
 
     rTitleBar = new TTitleBar(*slResize);
     btnPlay = PictureButton(*slResize, "btnPlay", QStringLiteral("       Jouer"), 20, ImgDie, rPlay, "rPlay");
@@ -80,6 +85,7 @@ void TTorvellaMain::CreateControls()
     btnHint->setShortcut(hintKey);
     btnHint->setToolTip(DisplayText(QStringLiteral("Indice (%1)").arg(hintKey.toString(QKeySequence::NativeText))));
     connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
+    ScaleCheckIndicator(); // before their first showing, so that they are styled once at that scale
 
     connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);
     connect(btnUndo, &QPushButton::clicked, this, &TTorvellaMain::btnUndoClick);

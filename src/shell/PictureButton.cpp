@@ -19,11 +19,18 @@ TPictureButton::TPictureButton(TScaledLayout& layout, const QString& text, const
     layout.Place(this, bounds, font);
     FPicture = new TArtworkBox(this, image);
     layout.Place(FPicture, PictureBounds);
+    // Before its first showing, so that it is styled once with its padding.
+    FollowWidth();
 }
 
 void TPictureButton::resizeEvent(QResizeEvent* event)
 {
     QPushButton::resizeEvent(event);
+    FollowWidth();
+}
+
+void TPictureButton::FollowWidth()
+{
     // The theme's padding is in pixels: on a large window it would leave the text against the frame.
     const int padding = std::max(1, static_cast<int>(std::lround(Padding * width() / FReferenceWidth)));
     if (padding == FPadding)

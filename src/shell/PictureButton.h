@@ -26,6 +26,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FollowWidth(); // the side padding at the present width
     TArtworkBox* FPicture;
     const qreal FReferenceWidth;
     int FPadding = -1;

@@ -6,12 +6,24 @@
 
 #include "ImageList.h"
 
+namespace {
+constexpr int IconSides[] = {24, 32, 64, 128};
+}
+
 void SetProgramIdentity()
 {
     QApplication::setApplicationName(QStringLiteral("Torvella"));
     QGuiApplication::setDesktopFileName(QStringLiteral("torvella"));
+    std::vector<std::pair<TExtraImage, QSize>> icon;
+    for (int side : IconSides)
+        icon.emplace_back(ImgCellWithPawn, QSize(side, side));
+    TImageList::Instance().PrepareExtras(icon);
+}
+
+void SetProgramIcon()
+{
     QIcon icon;
-    for (int size : {24, 32, 64, 128})
-        icon.addPixmap(TImageList::Instance().Extra(ImgCellWithPawn, QSize(size, size)));
+    for (int side : IconSides)
+        icon.addPixmap(TImageList::Instance().Extra(ImgCellWithPawn, QSize(side, side)));
     QApplication::setWindowIcon(icon);
 }

@@ -12,6 +12,7 @@
 
 #include "AboutOverlay.h"
 #include "AboutText.h"
+#include "ArtworkBox.h"
 #include "BoardArea.h"
 #include "ClientArea.h"
 #include "FrameEdge.h"
@@ -21,6 +22,7 @@
 #include "RulesOverlay.h"
 #include "Theme.h"
 #include "TitleBar.h"
+#include "TitleGlyph.h"
 #include "WindowFrame.h"
 
 namespace {
@@ -38,18 +40,26 @@ TTorvellaMain::TTorvellaMain()
 {
     setObjectName("TorvellaMain");
     setWindowTitle(QStringLiteral("Torvella"));
+    const QSize firstClient = ClientSize(FirstWindowBounds().size());
     // The board picture is the first frame's largest part: drawn on another thread meanwhile.
-    TBoardArea::PrepareLayout(ClientSize(FirstWindowBounds().size()), devicePixelRatioF());
+    TBoardArea::PrepareLayout(firstClient, devicePixelRatioF());
+    // The help glyph's font, first of the window's: its thread also fills the shared font database.
+    TTitleGlyph::PrepareGlyphs();
     ApplyTheme();
     // The frame's strips own the resize cursors; the window keeps the arrow, so none can leak.
     for (Qt::Edge side : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge})
         new TFrameEdge(this, side);
     FClient = new TClientArea(this);
+    // At its first size from the start, so that the controls are placed and given their fonts at the
+    // size they show, before they are styled (see CreateControls).
+    FClient->resize(firstClient);
     CreateControls();
     CreateBoard();
     CreateFileControls();
     CreateShortcuts();
     ResumeAtStart();
+    // The controls are at their first places: their pictures are drawn meanwhile, as the board is.
+    TArtworkBox::PrepareFirstFrame(*this);
 
     tResize = new QTimer(this);
     tResize->setObjectName("tResize");

@@ -20,9 +20,10 @@ int main(int argc, char** argv)
     fonts.join();
     if (const std::optional<int> status = RefuseLeftArguments(argc, argv))
         return *status;
-    SetProgramIdentity();
+    SetProgramIdentity(); // its icon is drawn while the window is built
     InstallQtTranslations(); // the file dialog's own texts, when the desktop has no dialog of its own
     TTorvellaMain TorvellaMain;
+    SetProgramIcon();
     InstallStartupProbe(TorvellaMain); // a measuring switch, off unless its variable is set
     TorvellaMain.show();
     return application.exec();

@@ -69,8 +69,19 @@ void TBoardView::RefreshBitmaps()
 
 void TBoardView::PrepareBitmaps(const TBoardGeometry& geometry, qreal ratio)
 {
-    if (geometry.SideSize > 0)
-        TImageList::Instance().PreparePlacedBoard(BoardPictureBounds(geometry), ratio);
+    if (geometry.SideSize <= 0)
+        return;
+    TImageList& images = TImageList::Instance();
+    images.PreparePlacedBoard(BoardPictureBounds(geometry), ratio);
+    // The pictures the first paint copies, at the sizes that RefreshBitmaps, the pawns' drawing and the
+    // power pellets' controls (placed at their whole-pixel bounds) ask.
+    const QSize power = geometry.PowerPelletBounds(1).toRect().size() * ratio;
+    images.PreparePictures({{ImgDoor, PixelSquare(geometry.DoorSize, ratio)},
+                            {ImgPelletY, PixelSquare(geometry.PelletSize, ratio)},
+                            {ImgPionB, PixelSquare(geometry.PawnSize, ratio)},
+                            {ImgPionV, PixelSquare(geometry.PawnSize, ratio)},
+                            {ImgPelletO, power},
+                            {ImgPelletR, power}});
 }
 
 void TBoardView::SetPawnInFlight(int pawn)

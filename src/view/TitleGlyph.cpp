@@ -1,8 +1,11 @@
 // Draws the window-button glyphs as filled paths in a 12 x 12 box scaled to the label.
 #include "TitleGlyph.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <future>
+#include <optional>
 
 #include "GameFonts.h"
 
@@ -34,6 +37,44 @@ QPainterPath HelpShape()
     return fit.map(text);
 }
 
+// The help glyph comes from a font, whose first loading is a large part of the first frame's work: its
+// outline is made once, on another thread from the moment the glyph is created. Used on one thread.
+struct TKeptHelpShape {
+    std::future<QPainterPath> Ahead;
+    std::optional<QPainterPath> Shape;
+};
+
+TKeptHelpShape& KeptHelp()
+{
+    static TKeptHelpShape kept;
+    return kept;
+}
+
+// Registered to run as the application ends: an outline still being made uses its font database.
+void EndHelpShape()
+{
+    if (KeptHelp().Ahead.valid())
+        KeptHelp().Ahead.wait();
+}
+
+void PrepareHelpShape()
+{
+    TKeptHelpShape& kept = KeptHelp();
+    if (kept.Shape || kept.Ahead.valid())
+        return;
+    static const bool registered = (qAddPostRoutine(&EndHelpShape), true);
+    Q_UNUSED(registered);
+    kept.Ahead = std::async(std::launch::async, HelpShape);
+}
+
+QPainterPath KeptHelpShape()
+{
+    TKeptHelpShape& kept = KeptHelp();
+    if (!kept.Shape)
+        kept.Shape = kept.Ahead.valid() ? kept.Ahead.get() : HelpShape();
+    return *kept.Shape;
+}
+
 QPainterPath CloseShape()
 {
     // Two bars united: stroked together, their crossing would cancel out and leave a hole.
@@ -53,13 +94,20 @@ TTitleGlyph::TTitleGlyph(QWidget* parent, const QString& glyph)
     : QLabel(glyph, parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (glyph == QLatin1String("s"))
+        PrepareHelpShape();
+}
+
+void TTitleGlyph::PrepareGlyphs()
+{
+    PrepareHelpShape();
 }
 
 QPainterPath TTitleGlyph::GlyphPath(const QString& glyph)
 {
     QPainterPath path;
     if (glyph == QLatin1String("s"))
-        return HelpShape();
+        return KeptHelpShape();
     if (glyph == QLatin1String("0")) {
         path.addRect(QRectF(2, 8.5, 8, 2));
     } else if (glyph == QLatin1String("1")) {

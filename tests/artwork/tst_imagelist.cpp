@@ -103,6 +103,8 @@ private slots:
     void placedBoardIsKeptPerPlacement();
     void preparedBoardIsTheBoardPlacedThere_data();
     void preparedBoardIsTheBoardPlacedThere();
+    void preparedPicturesAreThePicturesDrawnHere_data();
+    void preparedPicturesAreThePicturesDrawnHere();
     void flagIsChequeredBlackAndWhite();
 };
 
@@ -494,6 +496,43 @@ void TestImageList::preparedBoardIsTheBoardPlacedThere()
     // What was prepared and not asked for is dropped: asking for it later draws it afresh, alike.
     const QImage later = list.PlacedBoard(prepared, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(later == TImageList::BoardPart(prepared, prepared.toAlignedRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+// Pictures drawn ahead on another thread are the very pictures this thread draws; one asked for at
+// another size than prepared gets its own, and the prepared one stays right for a later request.
+void TestImageList::preparedPicturesAreThePicturesDrawnHere_data()
+{
+    QTest::addColumn<int>("image");
+    QTest::addColumn<QSize>("prepared");
+    QTest::addColumn<QSize>("asked");
+    QTest::newRow("a button's picture") << int(ImgDie) << QSize(29, 29) << QSize(29, 29);
+    QTest::newRow("the icon, cut to its cell") << int(ImgCellWithPawn) << QSize(128, 128) << QSize(128, 128);
+    QTest::newRow("a drawn shape") << int(ImgFileMenu) << QSize(22, 22) << QSize(22, 22);
+    QTest::newRow("another size") << int(ImgHintBulb) << QSize(29, 29) << QSize(31, 30);
+}
+
+void TestImageList::preparedPicturesAreThePicturesDrawnHere()
+{
+    QFETCH(int, image);
+    QFETCH(QSize, prepared);
+    QFETCH(QSize, asked);
+    const auto extra = static_cast<TExtraImage>(image);
+    auto& list = TImageList::Instance();
+    // What this thread draws, with nothing prepared.
+    auto drawnHere = [&](TExtraImage picture, QSize size) {
+        list.ClearCache();
+        return Plain(list.Extra(picture, size));
+    };
+    const QImage atAsked = drawnHere(extra, asked), atPrepared = drawnHere(extra, prepared);
+    const QImage undo = drawnHere(ImgUndoArrow, QSize(40, 40));
+    list.ClearCache();
+    list.PrepareExtras({{extra, prepared}, {ImgUndoArrow, QSize(40, 40)}});
+    const QImage shown = Plain(list.Extra(extra, asked));
+    QCOMPARE(shown.size(), asked);
+    QCOMPARE(shown, atAsked);
+    QCOMPARE(Plain(list.Extra(extra, prepared)), atPrepared);
+    QCOMPARE(Plain(list.Extra(ImgUndoArrow, QSize(40, 40))), undo);
+    QCOMPARE(list.PreparedCount(), 0);
 }
 
 // A window going back to a size it had shows the board placed then, without drawing it again.

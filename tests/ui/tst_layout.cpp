@@ -13,6 +13,7 @@
 #include "ImageList.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "ScaledLayout.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -111,6 +112,8 @@ private slots:
     void indicatorSize();
     void checkBoxGapScales();
     void returningToASizeDrawsNoPicture();
+    void firstFrameTextsAtTheirSize();
+    void firstFramePicturesDrawnAhead();
 };
 
 void TLayoutTest::controlsAtStart()
@@ -411,3 +414,50 @@ void TLayoutTest::checkBoxGapScales()
 
 QTEST_MAIN(TLayoutTest)
 #include "tst_layout.moc"
+
+void TLayoutTest::firstFrameTextsAtTheirSize()
+{
+    // The window as the program shows it, at its first bounds and never resized: each control's text
+    // is drawn at the size of its font at that scale (a font given at the layout's default size would
+    // stay where the style sheet first saw it: a one-pixel line instead of "Jouer").
+    TWindowStateHome home;
+    TTorvellaMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto* layout = window.findChild<TScaledLayout*>("slResize");
+    QVERIFY(layout != nullptr);
+    const struct {
+        const char* Name;
+        int PixelSize; // at the design size
+    } texts[] = {{"btnPlay", 12}, {"btnRules", 12}, {"cbAnimation", 11}, {"cbOpponent", 11}};
+    for (const auto& [name, pixelSize] : texts) {
+        auto* control = window.findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr, name);
+        QVERIFY2(control->font().pixelSize() == qRound(pixelSize * layout->ScaleY()), name);
+        const QImage image = control->grab().toImage();
+        // The text's part: right of the picture or of the check box's square, inside the frame.
+        const QRect text = InkBounds(image.copy(image.width() / 3, 2, image.width() / 2, image.height() - 4));
+        QVERIFY2(text.height() >= control->font().pixelSize() / 2, name);
+    }
+}
+
+void TLayoutTest::firstFramePicturesDrawnAhead()
+{
+    // The pictures that the window's first frame shows are drawn on another thread while it is built,
+    // at the sizes its first layout gives them, and each is taken by its first paint.
+    TWindowStateHome home;
+    auto& list = TImageList::Instance();
+    list.ClearCache(); // nothing kept or drawn ahead by an earlier window
+    TTorvellaMain window;
+    // The title bar's icon and files' page, the pictures of "Jouer", "Annuler", "Règles" and
+    // « Indice », and the board's door patch, yellow pellet, two pawns and orange and red pellets.
+    QCOMPARE(list.PreparedCount(), 12);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The pawns and power pellets wait for the first deal: the board shows none before it.
+    QCOMPARE(list.PreparedCount(), 4);
+    TWindowDriver w(window);
+    w.Deal();
+    window.repaint();
+    QCOMPARE(list.PreparedCount(), 0);
+}

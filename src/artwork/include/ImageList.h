@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QSize>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -67,22 +69,32 @@ public:
     // placement: the window's first layout then finds it drawn while the rest of start-up ran. A
     // later call with another placement waits for it and draws its own.
     void PreparePlacedBoard(const QRectF& bounds, qreal ratio);
+    // Starts drawing these extra pictures at these pixel sizes, one after the other on another thread,
+    // for Extra calls to come: the first frame then finds them drawn while the rest of start-up ran.
+    // An Extra call waits for its picture if it is not drawn yet; one at another size draws its own.
+    void PrepareExtras(const std::vector<std::pair<TExtraImage, QSize>>& pictures);
+    // The same for entries of the list, by index.
+    void PreparePictures(const std::vector<std::pair<int, QSize>>& entries);
     // The part area of the board picture stretched over bounds, drawn at area's own size and not
     // kept: for a picture that its caller keeps (a close view of a few cells costs its own pixels).
     static QImage BoardPart(const QRectF& bounds, const QRect& area);
     // Draws entry index fitted into rect at an opacity, through the per-size cache.
     void Draw(QPainter& painter, int index, const QRectF& rect, qreal opacity = 1.0);
 
-    // Forgets every cached picture (for measurements).
+    // Forgets every cached picture, and those drawn ahead (for measurements and tests).
     void ClearCache();
     // How many pictures have been rendered since start (for measurements and tests).
     int RenderCount() const;
+    // How many pictures of PrepareExtras and PreparePictures wait to be asked for (for tests).
+    int PreparedCount() const;
 
 private:
     TImageList();
-    // Waits for a board picture still being drawn on another thread and drops it: registered to run
-    // as the application ends, so that no drawing outlives it or the statics it reads.
+    // Waits for the pictures still being drawn on other threads and drops them: registered to run as
+    // the application ends, so that no drawing outlives it or the statics it reads.
     static void EndPrepared();
+    static void RegisterEndPrepared();
+    void Prepare(const std::vector<std::pair<int, QSize>>& pictures); // by cache id
     struct TCache;
     std::unique_ptr<TCache> Cache;
 };

@@ -11,6 +11,8 @@ public:
 
     // The glyph's outline in a 12 x 12 box (empty for an unknown text).
     static QPainterPath GlyphPath(const QString& glyph);
+    // Starts making the outlines that come from a font on another thread (a glyph's creation does too).
+    static void PrepareGlyphs();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
