@@ -23,11 +23,14 @@ TLevelBudget BudgetOf(TLevel level)
         // be shut in costs less, since its look at the reply sees the shut-ins that would happen. Its
         // best turns are answered both by a side that stands in its way and by a racer, who walks its
         // pawns into shut-ins. Its fastest turn is answered too: safety and hunting may rank it low
-        // where racing is what wins.
-        return {.PlainNodes = 20'000, .PelletNodes = 10'000,
+        // where racing is what wins. Its own turn is searched whole as a rule (a turn takes about
+        // 6 000 positions, rarely 50 000), and so is each plain reply; the reply's power pellets are
+        // searched where they act near its pawns.
+        return {.PlainNodes = 60'000, .PelletNodes = 40'000,
                 .Weights = {.OwnAction = 4 * PerAction, .ShutInRisk = 10 * PerAction}, .Blocks = true, .Hunts = true,
-                .ProofNodes = 50'000, .Noise = 25, .Replies = 6, .ReplyPlainNodes = 3'000, .ReplyPelletNodes = 2'000,
-                .PlanNodes = 3'000, .RacerReply = true, .AnswersFastest = true, .RacesHomeWithin = 20};
+                .ProofNodes = 50'000, .Noise = 25, .Replies = 6, .ReplyPlainNodes = 15'000, .ReplyPelletNodes = 8'000,
+                .ReplyPelletsNearPawns = true, .PlanNodes = 3'000, .RacerReply = true, .AnswersFastest = true,
+                .RacesHomeWithin = 20};
     }
     return {};
 }
