@@ -29,6 +29,11 @@ done
 "$arena" --games 2 --max-turns 10 --json "greedy@$arena" random >served.txt 2>/dev/null || fail "the served match failed"
 strip() { tail -n 1 "$1" | sed 's/"a":"[^"]*",//; s/"[ab]_turn_ms_[a-z]*":[0-9.]*,//g'; }
 [ "$(strip own.txt)" = "$(strip served.txt)" ] || fail "the served player played otherwise: $(strip served.txt)"
+# Served players on both sides, several games at once: each game's servers see the end of their input
+# when it ends (a server started by another thread once held it open, and the match never ended).
+timeout 120 "$arena" --games 8 --max-turns 6 --jobs 4 --json "random@$arena" "random@$arena" >jobs.txt 2>/dev/null ||
+    fail "the served match with four jobs did not end"
+tail -n 1 jobs.txt | grep -q '"games":8,' || fail "the served match with four jobs: $(tail -n 1 jobs.txt)"
 # The server answers a line it cannot read with "refused", and goes on.
 answers=$(printf 'turn fort 1 7 not a position\nhello\n' | "$arena" --serve)
 [ "$answers" = "$(printf 'refused\nrefused')" ] || fail "the server answered: $answers"

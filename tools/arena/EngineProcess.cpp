@@ -1,6 +1,7 @@
 // The serve loop and the client of an engine process, over two pipes.
 #include "EngineProcess.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,10 +81,12 @@ int ServeEngine(std::FILE* in, std::FILE* out)
 
 TEngineProcess::TEngineProcess(const std::string& binary)
 {
+    // Close-on-exec: with several games at once, a server started by another thread must not hold
+    // this server's input open, or this one never sees its end and the match waits for ever.
     int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0)
+    if (pipe2(toChild, O_CLOEXEC) != 0)
         return;
-    if (pipe(fromChild) != 0) {
+    if (pipe2(fromChild, O_CLOEXEC) != 0) {
         close(toChild[0]);
         close(toChild[1]);
         return;
