@@ -544,9 +544,18 @@ private:
                 D.CounterText(2).toStdString() != s.CounterText[2])
                 text += "  the counters show other numbers than the game's\n";
             // With two people the game's own flag; against the computer the board also takes turns back.
-            const bool undo = D.Board().ComputerSide() == 0 ? s.UndoEnabled : D.Board().UndoAvailable();
-            if (D.UndoButton()->isEnabled() != undo || (D.Board().ComputerSide() == 0 && undo != D.Board().UndoAvailable()))
-                text += "  \"Annuler\" is enabled when the game says otherwise, or the reverse\n";
+            // A take-back walk started against the computer goes on to its end even when the opponent
+            // becomes a person meanwhile, and "Annuler" waits for it.
+            const bool walking = D.Board().TakingBack();
+            const bool twoPeople = D.Board().ComputerSide() == 0;
+            const bool undo = walking ? false : twoPeople ? s.UndoEnabled : D.Board().UndoAvailable();
+            if (D.UndoButton()->isEnabled() != undo || (!walking && twoPeople && undo != D.Board().UndoAvailable()))
+                text += "  \"Annuler\" is enabled when the game says otherwise, or the reverse (button " +
+                        std::to_string(D.UndoButton()->isEnabled()) + ", game " + std::to_string(s.UndoEnabled) +
+                        ", board " + std::to_string(D.Board().UndoAvailable()) + ", computer side " +
+                        std::to_string(D.Board().ComputerSide()) + ", computer playing " +
+                        std::to_string(D.Board().ComputerPlaying()) + ", taking back " +
+                        std::to_string(D.Board().TakingBack()) + ")\n";
             for (int i = 1; i <= PowerPelletCount; ++i)
                 if (D.Pellet(i)->isHidden() == s.ORPellets[i].Visible)
                     text += "  power pellet " + std::to_string(i) + " shown differently from the game\n";

@@ -71,6 +71,7 @@ private slots:
     void refusedWhileTheComputerThinksOrPlays();
     void playDuringATakeBack();
     void twoPeopleKeepTheUndo();
+    void opponentBecomesAPersonDuringATakeBack();
 };
 
 void TestTakeBack::wholeGameBackToTheStart_data()
@@ -281,6 +282,40 @@ void TestTakeBack::twoPeopleKeepTheUndo()
     const TGameState before = f.S();
     f.W.Board().Undo();
     QVERIFY(f.S() == before);
+}
+
+void TestTakeBack::opponentBecomesAPersonDuringATakeBack()
+{
+    // The computer's turn is going back when "Deux joueurs" is chosen: the walk still ends where the
+    // person's turn ended, « Annuler » waits for it, then is the two people's undo, and nobody takes over.
+    TOpponentFixture f(1, true, 5);
+    TForwardTurn turn;
+    f.ClickAt(f.PawnPoint(1));
+    QVERIFY(PlayRecorded(f, ai::TLevel::Facile, 1, turn));
+    QVERIFY(f.WaitComputer());
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    QVERIFY(f.W.Board().TakingBack());
+    f.W.Opponent()->setCurrentIndex(0);
+    QVERIFY(f.W.Board().TakingBack());
+    QVERIFY(!f.W.UndoButton()->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] {
+        if (f.W.Board().TakingBack() && f.W.UndoButton()->isEnabled())
+            return true; // fails below
+        return !f.W.Board().TakingBack() && !f.S().Animating;
+    }, 20000));
+    QVERIFY2(!f.W.Board().TakingBack(), "\"Annuler\" was offered before the walk ended");
+    const QString problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(f.W.Board().ComputerSide(), 0);
+    QCOMPARE(f.W.UndoButton()->isEnabled(), f.S().UndoEnabled);
+    QVERIFY(f.S().UndoEnabled); // Blue at 0 may still undo its last action
+    QTest::qWait(300);
+    QVERIFY(!f.ComputerPlaying());
+    // Green's pawn now answers a person's click.
+    f.ClickAt(f.PawnPoint(3));
+    QCOMPARE(f.S().GameMode, 2);
+    QVERIFY(!f.ComputerPlaying());
+    QCOMPARE(f.Warnings(), 0);
 }
 
 QTEST_MAIN(TestTakeBack)
