@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -76,6 +77,9 @@ public:
     {
         for (int i = 0; i < events; ++i) {
             FIndex = i;
+            // Games are cut short by new boards and undos; a run with no win by half way steers nearly
+            // always from then on, so that some game is carried to its end.
+            FSteerPercent = Counts.Wins == 0 && i >= events / 2 ? 95 : SteerPercent;
             const TGameState before = D.State();
             Event();
             Pause();
@@ -289,13 +293,47 @@ private:
     bool Steer()
     {
         const TGameState& s = D.State();
-        if (s.GameMode == ModeNoGame || s.Animating || s.Repeating || s.PelletInUse != 0 ||
-            D.Board().ComputerPlaying() || FHeld != Qt::NoButton)
-            return false;
+        if (FSteerPercent > SteerPercent && !s.Animating) {
+            // Carrying a game to its end: no button held, no animation holding the board, no pellet in use.
+            if (FHeld != Qt::NoButton) {
+                Log(QStringLiteral("steer: release all"));
+                ReleaseAll(Inside(FPointer));
+                return true;
+            }
+            if (D.Animation()->isChecked()) {
+                ClickControl(D.Animation(), "Avec animations (steer)");
+                return true;
+            }
+            if (!FOpponentChanges && D.Opponent()->currentIndex() != 0) {
+                // A stray click chose the computer in the list: two people again.
+                Log(QStringLiteral("steer: opponent 0"));
+                D.Opponent()->setCurrentIndex(0);
+                return true;
+            }
+            if (s.PelletInUse != 0) {
+                ClickControl(D.Pellet(s.PelletInUse), "power pellet (steer: its use ends)");
+                return true;
+            }
+        }
+        if (s.GameMode == ModeNoGame)
+            return Refuse("no game");
+        if (s.Animating || s.Repeating)
+            return Refuse("animation");
+        if (s.PelletInUse != 0)
+            return Refuse("pellet in use");
+        if (D.Board().ComputerPlaying())
+            return Refuse("computer playing");
+        if (FHeld != Qt::NoButton)
+            return Refuse("button held");
+        if (s.CurPawn != 0 && s.ActionRegionList.empty() && D.Board().Game().MustSwitchPawn()) {
+            // Switched to a pawn with no action: as the message says, the last action is undone.
+            ClickControl(D.UndoButton(), "Annuler (steer)");
+            return true;
+        }
         if (s.CurPawn == 0 || s.ActionRegionList.empty() || Chance(3)) {
             const std::vector<int> offered = D.Board().Game().OfferedPawns();
             if (offered.empty())
-                return false;
+                return Refuse("no pawn offered");
             SteerClick(D.PawnPoint(offered[static_cast<std::size_t>(Pick(static_cast<int>(offered.size())))]), "select");
             return true;
         }
@@ -308,11 +346,11 @@ private:
                     SteerClick(D.ZonePoint(entry.CellCoord, Chance(50) ? ActionTurnLeft : ActionTurnRight), "turn on goal");
                     return true;
                 }
-            return false;
+            return Refuse("on goal, no turn");
         }
         TPoint target;
         if (!TargetFor(pawn, target))
-            return false;
+            return Refuse("no target");
         ai::TDistanceMap map;
         ai::DistancesToGoal(s.Doors, {}, target, map);
         const TCellActionRegion* move = nullptr;
@@ -341,16 +379,24 @@ private:
             }
         }
         if (turn == ActionNone)
-            return false;
+            return Refuse("no way nearer");
         SteerClick(D.ZonePoint(turnCell, turn), "turn");
         return true;
+    }
+
+    bool Refuse(const char* why)
+    {
+        ++FRefusals[why];
+        return false;
     }
 
     void SteerClick(QPoint p, const char* what)
     {
         p = Inside(p);
-        if (Forbidden(p))
+        if (Forbidden(p)) {
+            Refuse("under a window button");
             return;
+        }
         ++Counts.Steered;
         Log(QStringLiteral("steer: %1 at %2,%3").arg(QLatin1String(what)).arg(p.x()).arg(p.y()));
         Move(p);
@@ -360,7 +406,7 @@ private:
 
     void Event()
     {
-        if (Chance(SteerPercent) && Steer())
+        if (Chance(FSteerPercent) && Steer())
             return;
         const int kind = Pick(100);
         if (kind < 30) { // a plain move, now and then with a modifier held
@@ -588,9 +634,9 @@ private:
     {
         if (FTrace) {
             const TGameState& st = D.State();
-            qInfo("%s | mode %d pawn %d candidates %d anim %d pellet %d held %d", qPrintable(line), st.GameMode,
-                  st.CurPawn, static_cast<int>(st.ActionRegionList.size()), st.Animating, st.PelletInUse,
-                  FHeld.toInt());
+            qInfo("%s | mode %d pawn %d candidates %d animating %d pellet %d held %d window %dx%d", qPrintable(line),
+                  st.GameMode, st.CurPawn, static_cast<int>(st.ActionRegionList.size()), st.Animating,
+                  st.PelletInUse, FHeld.toInt(), W.width(), W.height());
         }
         FLog.push_back(QStringLiteral("%1: %2").arg(FIndex).arg(line));
         if (FLog.size() > 30)
@@ -598,6 +644,15 @@ private:
     }
 
 public:
+    // Why steering did nothing, and how often: for a run that missed a kind of action.
+    std::string RefusalText() const
+    {
+        std::string text;
+        for (const auto& [why, count] : FRefusals)
+            text += (text.empty() ? "" : ", ") + why + " " + std::to_string(count);
+        return text;
+    }
+
     bool FOpponentChanges = false; // cbOpponent is among the controls the storm changes
     int SteerPercent = 50;         // of the events, steered when a pawn can be
 
@@ -606,6 +661,8 @@ private:
     TWindowDriver D;
     std::mt19937 Rng;
     int FIndex = 0;
+    int FSteerPercent = SteerPercent;
+    std::map<std::string, int> FRefusals;
     QPoint FPointer;
     Qt::MouseButtons FHeld;
     std::deque<QString> FLog;
@@ -650,9 +707,10 @@ void TStormTest::Storm(int events, unsigned seed, int opponent)
     w.Board().SeedBoards(seed); // after the window seeded it from the clock
 
     TStorm storm(window, seed);
+    // The computer's pauses are cut short, so that its turns happen between the storm's events; in the
+    // storm of two people too, where a stray click may choose it in the list.
+    w.Board().SetComputerPauses(5, 5, 5);
     if (opponent != 0) {
-        // The computer's pauses are cut short, so that its turns happen between the storm's events.
-        w.Board().SetComputerPauses(5, 5, 5);
         w.Board().SeedComputer(seed);
         w.Opponent()->setCurrentIndex(opponent);
         storm.FOpponentChanges = true;
@@ -673,11 +731,13 @@ void TStormTest::Storm(int events, unsigned seed, int opponent)
           events, static_cast<long long>(clock.elapsed()), seed, c.Deals, c.Moves, c.Turns, c.PelletTurns,
           c.YellowPickups, c.YellowUses, c.Undos, c.Wins, c.ForcedSwitches, c.Steered, c.Animated, c.Messages,
           c.Questions, c.Resizes, c.ComputerTurns);
+    qInfo("steering refused: %s", storm.RefusalText().c_str());
     // A storm that never got a game going proves nothing about the rules under it; one of the default
     // length reaches every kind of action.
-    const auto reached = [](const char* kind, int count) {
+    const auto reached = [&storm](const char* kind, int count) {
         if (count == 0)
-            QFAIL(qPrintable(QStringLiteral("the storm reached no %1; replay: %2").arg(QLatin1String(kind), ReplayCommand())));
+            QFAIL(qPrintable(QStringLiteral("the storm reached no %1 (steering refused: %2); replay: %3")
+                                 .arg(QLatin1String(kind), QString::fromStdString(storm.RefusalText()), ReplayCommand())));
     };
     if (opponent == 0 && events >= DefaultEvents) {
         for (const auto& [kind, count] : std::initializer_list<std::pair<const char*, int>>{
