@@ -1,6 +1,8 @@
 // The storm: thousands of random events on the real main window, invariants checked after each. Now and
 // then it steers a pawn along the way toward a yellow pellet or its goal, so that pellets are picked up
-// and spent, games are won and a side is forced onto its other pawn in every run.
+// and spent, games are won and a side is forced onto its other pawn in every run. New boards and undos
+// cut games short: a run with no win by half way steers nearly always from then on, and a run of the
+// default length fails when a kind of action stays at 0, printing why steering did nothing.
 // Each run draws its seed from the clock and prints it on its first line with the command that replays
 // it; TORVELLA_STORM_SEED replays a run, TORVELLA_STORM_EVENTS (16000 by default) and
 // TORVELLA_STORM_TRACE change it; a second storm plays against the computer
