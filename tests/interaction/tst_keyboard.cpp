@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "BoardAreaFixture.h"
+#include "BoardPoints.h"
 #include "DoorGrid.h"
 #include "GameTexts.h"
 #include "PictureBox.h"
@@ -45,43 +46,14 @@ struct TKeyBoard : TBoardAreaFixture {
     QWidget* Ring() const { return Part("rFocusRing"); }
     bool RingShown() const { return Ring() != nullptr && Ring()->isVisible(); }
     // The cell whose centre the ring stands on.
-    TPoint RingCell() const
-    {
-        const QPoint centre = Ring()->geometry().center();
-        TPoint best{-1, -1};
-        int bestDistance = 1 << 30;
-        for (int x = 0; x < BoardDimension; ++x)
-            for (int y = 0; y < BoardDimension; ++y) {
-                const QPoint d = Board->Geometry().CellToPixel({x, y}) - centre;
-                if (d.manhattanLength() < bestDistance) {
-                    bestDistance = d.manhattanLength();
-                    best = {x, y};
-                }
-            }
-        return best;
-    }
-    // Tab until the ring stands on the cell; false when it never comes.
-    bool TabTo(TPoint cell)
-    {
-        for (int i = 0; i < 12; ++i) {
-            Key(Qt::Key_Tab);
-            if (RingShown() && RingCell() == cell)
-                return true;
-        }
-        return false;
-    }
+    TPoint RingCell() const { return BoardPoints::NearestCell(Board->Geometry(), QRectF(Ring()->geometry()).center()); }
+    bool TabTo(TPoint cell) { return BoardPoints::TabTo(*this, cell); }
 
     // The same game with the mouse: real events on the host.
     QPoint OnHost(QPointF board) const { return Board->mapTo(&Host, board.toPoint()); }
     QPoint ZonePoint(TPoint cell, TActionType action) const
     {
-        const qreal o = Board->Geometry().SideSize, t = o * 0.866;
-        const QPointF c = Board->Geometry().CellToPoint(cell);
-        switch (action) {
-        case ActionTurnLeft: return OnHost(c + QPointF(-o / 2, -t / 2));
-        case ActionTurnRight: return OnHost(c + QPointF(o / 2, -t / 2));
-        default: return OnHost(c + QPointF(0, 3 * t / 4));
-        }
+        return OnHost(BoardPoints::Zone(Board->Geometry(), cell, action));
     }
     void ClickAt(QPoint p)
     {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "../interaction/BoardPoints.h"
 #include "AboutOverlay.h"
 #include "BoardArea.h"
 #include "PowerPelletControl.h"
@@ -84,13 +85,7 @@ public:
     // A point well inside the zone of an action on a cell, clear of a pawn standing on it.
     QPoint ZonePoint(TPoint cell, TActionType action) const
     {
-        const qreal o = Geometry().SideSize, t = Geometry().SideSize * 0.866;
-        const QPointF c = Geometry().CellToPoint(cell);
-        switch (action) {
-        case ActionTurnLeft: return InWindow(c + QPointF(-o / 2, -t / 2));
-        case ActionTurnRight: return InWindow(c + QPointF(o / 2, -t / 2));
-        default: return InWindow(c + QPointF(0, 3 * t / 4));
-        }
+        return InWindow(BoardPoints::Zone(Geometry(), cell, action));
     }
     QPoint CentreOf(const QWidget* control) const { return control->mapTo(&W, control->rect().center()); }
     // The widget a real event at a window point reaches first.
@@ -191,31 +186,9 @@ public:
     QWidget* FocusRing() const { return Find<QWidget>("rFocusRing"); }
     bool RingShown() const { return FocusRing() != nullptr && FocusRing()->isVisible(); }
     // The cell whose centre the focus ring stands on.
-    TPoint RingCell() const
-    {
-        const QPointF centre = QRectF(FocusRing()->geometry()).center();
-        TPoint best{-1, -1};
-        qreal bestDistance = 1e9;
-        for (int x = 0; x < BoardDimension; ++x)
-            for (int y = 0; y < BoardDimension; ++y) {
-                const QPointF d = Geometry().CellToPoint({x, y}) - centre;
-                if (d.manhattanLength() < bestDistance) {
-                    bestDistance = d.manhattanLength();
-                    best = {x, y};
-                }
-            }
-        return best;
-    }
+    TPoint RingCell() const { return BoardPoints::NearestCell(Geometry(), QRectF(FocusRing()->geometry()).center()); }
     // Tab until the ring stands on the cell; false when it never comes.
-    bool TabTo(TPoint cell)
-    {
-        for (int i = 0; i < 12; ++i) {
-            Key(Qt::Key_Tab);
-            if (RingShown() && RingCell() == cell)
-                return true;
-        }
-        return false;
-    }
+    bool TabTo(TPoint cell) { return BoardPoints::TabTo(*this, cell); }
 
     // --- Time ------------------------------------------------------------------------------------------------
     // Waits for the animation or the held pellet under way to end.
