@@ -295,7 +295,7 @@ private:
     bool Steer()
     {
         const TGameState& s = D.State();
-        if (FSteerPercent > SteerPercent && !s.Animating) {
+        if (CarryingAGameToItsEnd() && !s.Animating) {
             // Carrying a game to its end: no button held, no animation holding the board, no pellet in use.
             if (FHeld != Qt::NoButton) {
                 Log(QStringLiteral("steer: release all"));
@@ -385,6 +385,8 @@ private:
         SteerClick(D.ZonePoint(turnCell, turn), "turn");
         return true;
     }
+
+    bool CarryingAGameToItsEnd() const { return FSteerPercent > SteerPercent; }
 
     bool Refuse(const char* why)
     {
@@ -596,14 +598,15 @@ private:
             // becomes a person meanwhile, and "Annuler" waits for it.
             const bool walking = D.Board().TakingBack();
             const bool twoPeople = D.Board().ComputerSide() == 0;
-            const bool undo = walking ? false : twoPeople ? s.UndoEnabled : D.Board().UndoAvailable();
-            if (D.UndoButton()->isEnabled() != undo || (!walking && twoPeople && undo != D.Board().UndoAvailable()))
+            const bool available = D.Board().UndoAvailable();
+            const bool shown = D.UndoButton()->isEnabled();
+            const bool undo = !walking && (twoPeople ? s.UndoEnabled : available);
+            if (shown != undo || (!walking && twoPeople && undo != available))
                 text += "  \"Annuler\" is enabled when the game says otherwise, or the reverse (button " +
-                        std::to_string(D.UndoButton()->isEnabled()) + ", game " + std::to_string(s.UndoEnabled) +
-                        ", board " + std::to_string(D.Board().UndoAvailable()) + ", computer side " +
-                        std::to_string(D.Board().ComputerSide()) + ", computer playing " +
-                        std::to_string(D.Board().ComputerPlaying()) + ", taking back " +
-                        std::to_string(D.Board().TakingBack()) + ")\n";
+                        std::to_string(shown) + ", game " + std::to_string(s.UndoEnabled) + ", board " +
+                        std::to_string(available) + ", computer side " + std::to_string(D.Board().ComputerSide()) +
+                        ", computer playing " + std::to_string(D.Board().ComputerPlaying()) + ", taking back " +
+                        std::to_string(walking) + ")\n";
             for (int i = 1; i <= PowerPelletCount; ++i)
                 if (D.Pellet(i)->isHidden() == s.ORPellets[i].Visible)
                     text += "  power pellet " + std::to_string(i) + " shown differently from the game\n";

@@ -48,6 +48,13 @@ bool PlayRecorded(TOpponentFixture& f, ai::TLevel level, std::uint32_t seed, TFo
     return true;
 }
 
+// The person opens with pawn 1 and plays a turn that facile chooses, recorded; the computer answers it.
+bool OpenAndAnswered(TOpponentFixture& f, TForwardTurn& turn)
+{
+    f.ClickAt(f.PawnPoint(1));
+    return PlayRecorded(f, ai::TLevel::Facile, 1, turn) && f.WaitComputer();
+}
+
 // Presses « Annuler » as the person does and waits for the board to be at rest.
 bool Press(TOpponentFixture& f)
 {
@@ -147,9 +154,7 @@ void TestTakeBack::computerTurnPlayedBackwards()
     // do, before the person stands at the end of their turn.
     TOpponentFixture f(1, true, 5);
     TForwardTurn turn;
-    f.ClickAt(f.PawnPoint(1));
-    QVERIFY(PlayRecorded(f, ai::TLevel::Facile, 1, turn));
-    QVERIFY(f.WaitComputer());
+    QVERIFY(OpenAndAnswered(f, turn));
     const std::size_t records = f.S().Players[2].Actions.size();
     QVERIFY(records >= 4);
     QVERIFY(f.W.UndoButton()->isEnabled());
@@ -186,10 +191,8 @@ void TestTakeBack::computerTurnPlayedBackwards()
 void TestTakeBack::computerWaitsUntilThePersonPlaysOn()
 {
     TOpponentFixture f(1, false, 9);
-    f.ClickAt(f.PawnPoint(1));
-    TForwardTurn first, second;
-    QVERIFY(PlayRecorded(f, ai::TLevel::Facile, 1, first));
-    QVERIFY(f.WaitComputer());
+    TForwardTurn first;
+    QVERIFY(OpenAndAnswered(f, first));
     QVERIFY(Press(f));
     // At the end of the person's turn, counter 0: the computer does not take over by itself, nor when
     // an option changes...
@@ -290,9 +293,7 @@ void TestTakeBack::opponentBecomesAPersonDuringATakeBack()
     // person's turn ended, « Annuler » waits for it, then is the two people's undo, and nobody takes over.
     TOpponentFixture f(1, true, 5);
     TForwardTurn turn;
-    f.ClickAt(f.PawnPoint(1));
-    QVERIFY(PlayRecorded(f, ai::TLevel::Facile, 1, turn));
-    QVERIFY(f.WaitComputer());
+    QVERIFY(OpenAndAnswered(f, turn));
     QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
     QVERIFY(f.W.Board().TakingBack());
     f.W.Opponent()->setCurrentIndex(0);
