@@ -109,6 +109,7 @@ void TBoardArea::CreateParts()
     connect(Hint.get(), &THint::HintShown, this, &TBoardArea::HintShown);
     Keyboard = std::make_unique<TBoardKeyboard>(*FGame, *Controller, FGeometry, *this, *pbBoard);
     connect(Keyboard.get(), &TBoardKeyboard::YellowPelletKey, this, &TBoardArea::pbYPelletClick);
+    connect(Keyboard.get(), &TBoardKeyboard::ReplayKey, this, &TBoardArea::ReplayKeyPressed);
     connect(pbYPelletB, &TYPelletStrip::Clicked, this, &TBoardArea::pbYPelletClick);
     connect(pbYPelletG, &TYPelletStrip::Clicked, this, &TBoardArea::pbYPelletClick);
     for (QWidget* part : std::initializer_list<QWidget*>{pbYPelletB, pbYPelletG})
@@ -284,6 +285,7 @@ void TBoardArea::Resume(const TGameState& state, const TGameHistory& history, TO
 void TBoardArea::SetReplay(bool on)
 {
     FReplaying = on;
+    Keyboard->SetReplay(on);
     // On, the computer stops before the hands go off; off, they come back before it may take over.
     if (on) {
         Computer->Suspend(true);

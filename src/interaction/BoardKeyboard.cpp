@@ -39,6 +39,13 @@ void TBoardKeyboard::SetEnabled(bool on)
     Refresh();
 }
 
+void TBoardKeyboard::SetReplay(bool on)
+{
+    FReplay = on;
+    FKeyboardUsed = FKeyboardUsed && !on;
+    Refresh();
+}
+
 bool TBoardKeyboard::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !FEnabled || !TakesKeysOf(watched))
@@ -66,6 +73,9 @@ bool TBoardKeyboard::TakesKeysOf(QObject* receiver) const
 bool TBoardKeyboard::KeyPressed(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    // A replay takes its steps' keys; the board's other keys play nothing then (the ring stays off).
+    if (FReplay && modifiers == Qt::NoModifier && ReplayKeyPressed(key.key()))
+        return true;
     // Shift+Tab comes as Backtab, with or without Shift, or as Tab with Shift.
     const bool backward = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
     if (backward && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
@@ -93,6 +103,20 @@ bool TBoardKeyboard::KeyPressed(const QKeyEvent& key)
     }
     default: return false;
     }
+}
+
+bool TBoardKeyboard::ReplayKeyPressed(int key)
+{
+    static constexpr std::pair<int, TReplayKey> Keys[] = {{Qt::Key_Home, TReplayKey::First},
+                                                          {Qt::Key_Left, TReplayKey::Back},
+                                                          {Qt::Key_Right, TReplayKey::Next},
+                                                          {Qt::Key_End, TReplayKey::Last},
+                                                          {Qt::Key_Escape, TReplayKey::Close}};
+    const auto* found = std::find_if(std::begin(Keys), std::end(Keys), [key](const auto& k) { return k.first == key; });
+    if (found == std::end(Keys))
+        return false;
+    emit ReplayKey(found->second);
+    return true;
 }
 
 bool TBoardKeyboard::MayPlay() const

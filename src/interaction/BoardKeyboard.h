@@ -3,7 +3,7 @@
 // click would select); Space selects the ringed pawn, L and R turn the ringed cell left and right,
 // Enter moves into it, Y spends a yellow pellet of the side with the hand. Each goes through the
 // controller as the click would. The ring shows from the first key on, until the pointer is used on
-// the board; while it is hidden, a key only shows it again.
+// the board; while it is hidden, a key only shows it again. During a replay the keys step through it.
 #pragma once
 
 #include <QObject>
@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "BoardArea.h"
 #include "BoardGeometry.h"
 #include "FocusRing.h"
 #include "Game.h"
@@ -33,6 +34,8 @@ public:
     void WatchPanel(QWidget* panel);
     // Off, it takes no key at all and the ring goes.
     void SetEnabled(bool on);
+    // On, the board is only looked at: Home, Left, Right, End and Escape give ReplayKey, nothing plays.
+    void SetReplay(bool on);
     // After every change of the game and every layout: the ring follows its target, or goes to the
     // first one when its target is gone, and hides while nothing may be played.
     void Refresh();
@@ -46,6 +49,7 @@ public:
 signals:
     // Y: the side's yellow strip, as a click on it.
     void YellowPelletKey(int side);
+    void ReplayKey(TReplayKey key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +59,7 @@ private:
     bool TakesKeysOf(QObject* receiver) const;
     // Handles one of the board's keys; false for any other key.
     bool KeyPressed(const QKeyEvent& key);
+    bool ReplayKeyPressed(int key);
     // A key of the ring: from now on the ring shows. True when it already stood on a target on
     // screen, so that the key may move it or act there; a hidden ring only shows again.
     bool RingReady();
@@ -72,6 +77,7 @@ private:
     std::vector<QPointer<QWidget>> FPanels;
     std::optional<TKeyTarget> FFocus;
     bool FEnabled = true;
+    bool FReplay = false;
     bool FKeyboardUsed = false; // the ring is wanted: a key came after the pointer's last use
     QPoint FPointerAtKey;       // where the pointer stood at that key
 };

@@ -1,8 +1,9 @@
-// Builds the about overlay at its reference size and closes it on any click but the link's.
+// Builds the about overlay at its reference size and closes it on any click but the link's, or a key.
 #include "AboutOverlay.h"
 
 #include <QDesktopServices>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "ArtworkBox.h"
@@ -46,6 +47,7 @@ TAboutOverlay::TAboutOverlay(QWidget* parent)
     , OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
     setObjectName("slAbout");
+    setFocusPolicy(Qt::StrongFocus);
     rBackAbout = new TAboutBackground(this);
     Place(rBackAbout, QRectF(QPointF(0, 0), ClientReference));
 
@@ -86,6 +88,32 @@ TAboutOverlay::TAboutOverlay(QWidget* parent)
     connect(rBackAbout, &TAboutBackground::Clicked, this, &TAboutOverlay::rBackAboutClick);
     connect(lLink, &TClickLabel::Clicked, this, &TAboutOverlay::lLinkClick);
     hide();
+}
+
+void TAboutOverlay::Open()
+{
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutOverlay::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: rBackAboutClick(); break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: break; // kept here, see focusNextPrevChild
+    default: TScaledLayout::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+bool TAboutOverlay::focusNextPrevChild(bool)
+{
+    return false;
 }
 
 void TAboutOverlay::rBackAboutClick()

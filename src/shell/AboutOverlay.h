@@ -1,5 +1,6 @@
 // slAbout: the about overlay over the whole client area, with the game's name, picture, version
-// text, description and web page link. A click anywhere on it but the link closes it.
+// text, description and web page link. A click anywhere on it but the link closes it, and so do
+// Escape, Enter and Space: it takes the keys while it shows.
 #pragma once
 
 #include <QLabel>
@@ -33,6 +34,8 @@ class TAboutOverlay : public TScaledLayout {
 public:
     explicit TAboutOverlay(QWidget* parent);
 
+    // Shows it over the client area, with the keyboard's focus.
+    void Open();
     void rBackAboutClick();
     void lLinkClick();
 
@@ -47,4 +50,9 @@ public:
     QLabel* lInfo;
     QLabel* Desc;
     TClickLabel* lLink;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab stays on the panel: nothing behind it takes the focus while it shows.
+    bool focusNextPrevChild(bool next) override;
 };

@@ -83,7 +83,7 @@ void TTorvellaMain::CreateControls()
     // The key H, named in its tooltip as the desktop writes it.
     const QKeySequence hintKey(Qt::Key_H);
     btnHint->setShortcut(hintKey);
-    btnHint->setToolTip(DisplayText(QStringLiteral("Indice (%1)").arg(hintKey.toString(QKeySequence::NativeText))));
+    btnHint->setToolTip(KeyToolTip(QStringLiteral("Indice"), hintKey));
     connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
     ScaleCheckIndicator(); // before their first showing, so that they are styled once at that scale
 

@@ -14,7 +14,7 @@ namespace {
 void GiveShortcut(QAbstractButton& control, const QString& name, const QKeySequence& key)
 {
     control.setShortcut(key);
-    control.setToolTip(DisplayText(QStringLiteral("%1 (%2)").arg(name, key.toString(QKeySequence::NativeText))));
+    control.setToolTip(KeyToolTip(name, key));
 }
 
 } // namespace

@@ -14,11 +14,13 @@ namespace {
 
 constexpr qreal BarTop = 452; // below the yellow strips, in the corners the board leaves free
 
-// A square button showing one of our pictures.
-QPushButton* StepButton(TScaledLayout& layout, const char* name, qreal left, TExtraImage image)
+// A square button showing one of our pictures; its key is the board's during a replay.
+QPushButton* StepButton(TScaledLayout& layout, const char* name, qreal left, TExtraImage image, const char* tip,
+                        Qt::Key key)
 {
     auto* button = new QPushButton(&layout);
     button->setObjectName(name);
+    button->setToolTip(KeyToolTip(QString::fromUtf8(tip), QKeySequence(key)));
     layout.Place(button, QRectF(left, BarTop, 25, 25));
     auto* picture = new TArtworkBox(button, image);
     picture->setObjectName(QByteArray(name) + "Picture");
@@ -35,10 +37,10 @@ TReplayBar::TReplayBar(TScaledLayout& layout, TBoardArea& board)
     , FLayout(layout)
     , FBoard(board)
 {
-    btnReplayFirst = StepButton(layout, "btnReplayFirst", 24, ImgReplayFirst);
-    btnReplayBack = StepButton(layout, "btnReplayBack", 52, ImgReplayBack);
-    btnReplayNext = StepButton(layout, "btnReplayNext", 80, ImgReplayNext);
-    btnReplayLast = StepButton(layout, "btnReplayLast", 108, ImgReplayLast);
+    btnReplayFirst = StepButton(layout, "btnReplayFirst", 24, ImgReplayFirst, "Début de la partie", Qt::Key_Home);
+    btnReplayBack = StepButton(layout, "btnReplayBack", 52, ImgReplayBack, "Action précédente", Qt::Key_Left);
+    btnReplayNext = StepButton(layout, "btnReplayNext", 80, ImgReplayNext, "Action suivante", Qt::Key_Right);
+    btnReplayLast = StepButton(layout, "btnReplayLast", 108, ImgReplayLast, "Fin de la partie", Qt::Key_End);
     lReplayPosition = new QLabel(&layout);
     lReplayPosition->setObjectName("lReplayPosition");
     lReplayPosition->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -52,8 +54,7 @@ TReplayBar::TReplayBar(TScaledLayout& layout, TBoardArea& board)
     resume->setFocusPolicy(Qt::NoFocus);
     resume->hide();
     btnResumeHere = resume;
-    btnReplayClose = StepButton(layout, "btnReplayClose", 652, ImgReplayClose);
-    btnReplayClose->setToolTip(DisplayText(std::string("Revenir à la partie")));
+    btnReplayClose = StepButton(layout, "btnReplayClose", 652, ImgReplayClose, "Revenir à la partie", Qt::Key_Escape);
 
     connect(btnReplayFirst, &QPushButton::clicked, this, &TReplayBar::First);
     connect(btnReplayBack, &QPushButton::clicked, this, &TReplayBar::Back);
@@ -61,6 +62,7 @@ TReplayBar::TReplayBar(TScaledLayout& layout, TBoardArea& board)
     connect(btnReplayLast, &QPushButton::clicked, this, &TReplayBar::Last);
     connect(btnResumeHere, &QPushButton::clicked, this, &TReplayBar::ResumeAsked);
     connect(btnReplayClose, &QPushButton::clicked, this, &TReplayBar::CloseAsked);
+    connect(&FBoard, &TBoardArea::ReplayKeyPressed, this, &TReplayBar::KeyPressed);
     for (QWidget* control : std::initializer_list<QWidget*>{btnReplayFirst, btnReplayBack, btnReplayNext, btnReplayLast,
                                                              btnResumeHere, btnReplayClose})
         FBoard.WatchControl(control);
@@ -103,7 +105,8 @@ void TReplayBar::Show(std::size_t entries)
 
 void TReplayBar::First()
 {
-    Show(0);
+    if (!FNavigator.AtStart())
+        Show(0);
 }
 
 void TReplayBar::Back()
@@ -131,7 +134,21 @@ void TReplayBar::Next()
 
 void TReplayBar::Last()
 {
-    Show(FNavigator.Count());
+    if (!FNavigator.AtEnd())
+        Show(FNavigator.Count());
+}
+
+void TReplayBar::KeyPressed(TReplayKey key)
+{
+    if (!FActive)
+        return;
+    switch (key) {
+    case TReplayKey::First: First(); break;
+    case TReplayKey::Back: Back(); break;
+    case TReplayKey::Next: Next(); break;
+    case TReplayKey::Last: Last(); break;
+    case TReplayKey::Close: emit CloseAsked(); break;
+    }
 }
 
 void TReplayBar::ShowControls()

@@ -6,12 +6,12 @@
 #include <QObject>
 #include <optional>
 
+#include "BoardArea.h"
 #include "GameFiles.h"
 #include "ReplayNavigator.h"
 
 class QLabel;
 class QPushButton;
-class TBoardArea;
 class TScaledLayout;
 
 class TReplayBar : public QObject {
@@ -33,6 +33,8 @@ public:
     void Back();
     void Next();
     void Last();
+    // The board's keys during the replay: the same steps, Escape as the way back to the game.
+    void KeyPressed(TReplayKey key);
 
     QPushButton* btnReplayFirst;
     QPushButton* btnReplayBack;

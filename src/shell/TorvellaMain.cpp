@@ -191,9 +191,7 @@ void TTorvellaMain::cbOpponentChange(int index)
 
 void TTorvellaMain::rAboutClick()
 {
-    TAboutOverlay* about = AboutOverlay();
-    about->show();
-    about->raise();
+    AboutOverlay()->Open();
 }
 
 void TTorvellaMain::btnRulesClick()

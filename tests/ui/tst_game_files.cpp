@@ -129,6 +129,7 @@ private slots:
     void saveThenOpen();
     void replayStepsThroughTheGame();
     void replayOfTheGameJustFinished();
+    void replayFromTheKeyboard();
     void jouerDuringAReplay();
     void menuFromTheTitleBar();
 };
@@ -452,6 +453,82 @@ void TGameFilesTest::replayOfTheGameJustFinished()
     const QByteArray saved = FileText(fixture.SavePath);
     QVERIFY2(saved.contains("\nbleu: ordinateur facile\nvert: personne\n"), saved.constData());
     QVERIFY(saved.contains("\nfin: abandon\n"));
+}
+
+// During a replay the board's keys step through it, whatever control has the focus: Home, Left,
+// Right, End, and Escape back to the game; the buttons' tooltips name them. The rules keep their
+// keys over a replay, and nothing on the board is played.
+void TGameFilesTest::replayFromTheKeyboard()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    PlaySome(w);
+    const TPlayedGame played = w.Board().Game().History().Game();
+    const std::size_t count = EntryCount(played);
+    QVERIFY(count >= 4);
+    w.Deal();
+    w.ClickPawn(3); // the game put aside
+    const TGameState aside = w.State();
+    w.Find<QAction>("aReplayLast")->trigger();
+    QVERIFY(w.Board().Replaying());
+
+    const struct {
+        const char* Button;
+        Qt::Key Key;
+    } steps[] = {{"btnReplayFirst", Qt::Key_Home}, {"btnReplayBack", Qt::Key_Left}, {"btnReplayNext", Qt::Key_Right},
+                 {"btnReplayLast", Qt::Key_End},   {"btnReplayClose", Qt::Key_Escape}};
+    for (const auto& step : steps) {
+        const QString tip = w.Find<QPushButton>(step.Button)->toolTip();
+        QVERIFY2(tip.endsWith(QStringLiteral("(%1)").arg(QKeySequence(step.Key).toString(QKeySequence::NativeText))),
+                 qPrintable(tip));
+    }
+
+    auto shows = [&](std::size_t entries) {
+        const QString label = QString::number(entries) + NoBreak + "/" + NoBreak + QString::number(count);
+        return Differences(w.State(), RecordPosition(played, entries)->State).isEmpty() &&
+               w.Find<QLabel>("lReplayPosition")->text() == label;
+    };
+    const struct {
+        Qt::Key Key;
+        std::size_t Shown;
+    } keys[] = {{Qt::Key_Home, 0},  {Qt::Key_Left, 0},      {Qt::Key_Right, 1},     {Qt::Key_Right, 2},
+                {Qt::Key_Left, 1},  {Qt::Key_End, count},   {Qt::Key_Right, count}, {Qt::Key_Left, count - 1},
+                {Qt::Key_Home, 0}};
+    for (const char* focus : {"btnPlay", "cbAnimation"}) {
+        w.Find<QWidget>(focus)->setFocus(Qt::TabFocusReason);
+        for (const auto& key : keys) {
+            w.Key(key.Key);
+            QVERIFY(w.WaitIdle());
+            QVERIFY2(shows(key.Shown), qPrintable(QStringLiteral("%1, entry %2").arg(focus).arg(key.Shown)));
+        }
+    }
+    // The board's other keys play nothing, and reach no control (Space on « Jouer » would end the replay).
+    w.Find<QWidget>("btnPlay")->setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_L, Qt::Key_Y})
+        w.Key(key);
+    QVERIFY(w.Board().Replaying());
+    QVERIFY(!w.RingShown());
+    QVERIFY(shows(0));
+
+    // The rules over the replay turn their pages with the arrows; Escape closes them, not the replay.
+    w.OpenRules();
+    QVERIFY(w.RulesShown());
+    const int page = w.Rules()->Page();
+    w.Key(Qt::Key_Right);
+    QCOMPARE(w.Rules()->Page(), page + 1);
+    w.Key(Qt::Key_Escape);
+    QVERIFY(!w.RulesShown());
+    QVERIFY(w.Board().Replaying());
+    QVERIFY(shows(0));
+
+    // Escape: back to the game put aside, whose keys are the board's again.
+    w.Key(Qt::Key_Escape);
+    QVERIFY(!w.Board().Replaying());
+    QCOMPARE(Differences(w.State(), aside), QString());
+    QVERIFY(!w.Find<QWidget>("btnReplayNext")->isVisible());
+    w.Key(Qt::Key_Tab);
+    QVERIFY(w.RingShown());
 }
 
 // « Jouer » during a replay goes back to the game put aside, and deals as it always does: after the

@@ -139,6 +139,38 @@ private slots:
         QCOMPARE(w.State().GameMode, int(ModeDealt));
     }
 
+    void aboutPanelClosesOnItsKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    // The about panel opens with the keyboard's focus, Tab does not leave it, and its keys close it
+    // without reaching the board; the board's keys are its own again afterwards.
+    void aboutPanelClosesOnItsKeys()
+    {
+        QFETCH(int, key);
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        w.Deal();
+        w.Find<QWidget>("btnPlay")->setFocus(Qt::TabFocusReason);
+        w.OpenAbout();
+        QVERIFY(w.AboutShown());
+        QVERIFY(w.About()->hasFocus());
+        w.Key(Qt::Key_Tab);
+        QVERIFY(w.AboutShown());
+        QVERIFY(w.About()->hasFocus());
+        w.Key(Qt::Key(key));
+        QVERIFY(!w.AboutShown());
+        QVERIFY(!w.RingShown());
+        QCOMPARE(w.State().GameMode, int(ModeDealt));
+        QVERIFY(f.Sink.Texts.empty()); // not « Jouer »'s question
+        w.Key(Qt::Key_Tab);
+        QVERIFY(w.RingShown());
+    }
+
     // The opponent's list, once dropped down, keeps the arrows and Enter.
     void openListKeepsItsKeys()
     {

@@ -32,6 +32,9 @@ struct TBoardMessage {
     int Answer = mrCancel;
 };
 
+// The keys of a replay on the board: Home, Left, Right, End and Escape.
+enum class TReplayKey { First, Back, Next, Last, Close };
+
 // Who plays the other side: a second person, or the computer at a level.
 enum class TOpponent { TwoPlayers, Facile, Moyen, Fort };
 // The computer's level as a record names it ("moyen"), empty for two people; and back, an unknown
@@ -97,7 +100,8 @@ public:
     // the opponent and the side the computer plays in it (0 while nobody has opened). The computer
     // takes over at once when its side has the hand (never during a replay).
     void Resume(const TGameState& state, const TGameHistory& history, TOpponent opponent, int computerSide);
-    // A replay on the board: it takes no play from the person and the computer never takes over.
+    // A replay on the board: it takes no play from the person and the computer never takes over;
+    // the board's keys step through the replay instead (ReplayKeyPressed).
     void SetReplay(bool on);
     bool Replaying() const { return FReplaying; }
     // Plays a replayed move or ordinary turn as the person would, with its animation; false for
@@ -154,6 +158,8 @@ signals:
     void ComputerTurnEnded();
     // A hint is on the board.
     void HintShown();
+    // During a replay, one of its keys was pressed where the board takes its keys.
+    void ReplayKeyPressed(TReplayKey key);
     // The game has a message for the person; the receiver shows it and sets its answer before
     // returning (a direct connection).
     void MessageToShow(TBoardMessage& message);
