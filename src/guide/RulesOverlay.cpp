@@ -58,10 +58,9 @@ QPushButton* AddButton(TScaledLayout& layout, QWidget* parent, const char* name,
 } // namespace
 
 TRulesOverlay::TRulesOverlay(QWidget* parent)
-    : TScaledLayout(parent, ClientReference)
+    : TOverlayPanel(parent, ClientReference)
 {
     setObjectName("slRules");
-    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor); // the board beneath may have hidden the pointer
     setAttribute(Qt::WA_NoMousePropagation); // nothing on the panel reaches the board's hover
     setMouseTracking(true);
@@ -103,13 +102,6 @@ TRulesOverlay::TRulesOverlay(QWidget* parent)
     connect(btnRulesTry, &QPushButton::clicked, this, &TRulesOverlay::btnRulesTryClick);
     ShowPage(1);
     hide();
-}
-
-void TRulesOverlay::Open()
-{
-    show();
-    raise();
-    setFocus(Qt::OtherFocusReason);
 }
 
 void TRulesOverlay::rBackRulesClick()
@@ -216,15 +208,7 @@ void TRulesOverlay::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Left: btnPreviousClick(); break;
     case Qt::Key_Right: btnNextClick(); break;
-    case Qt::Key_Escape: rBackRulesClick(); break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: break; // kept here, see focusNextPrevChild
-    default: TScaledLayout::keyPressEvent(event); return;
+    default: TOverlayPanel::keyPressEvent(event); return;
     }
     event->accept();
-}
-
-bool TRulesOverlay::focusNextPrevChild(bool)
-{
-    return false;
 }

@@ -43,11 +43,10 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event)
 }
 
 TAboutOverlay::TAboutOverlay(QWidget* parent)
-    : TScaledLayout(parent, ClientReference)
+    : TOverlayPanel(parent, ClientReference)
     , OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
     setObjectName("slAbout");
-    setFocusPolicy(Qt::StrongFocus);
     rBackAbout = new TAboutBackground(this);
     Place(rBackAbout, QRectF(QPointF(0, 0), ClientReference));
 
@@ -90,30 +89,15 @@ TAboutOverlay::TAboutOverlay(QWidget* parent)
     hide();
 }
 
-void TAboutOverlay::Open()
-{
-    show();
-    raise();
-    setFocus(Qt::OtherFocusReason);
-}
-
 void TAboutOverlay::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: rBackAboutClick(); break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: break; // kept here, see focusNextPrevChild
-    default: TScaledLayout::keyPressEvent(event); return;
+    // Enter and Space close it as Escape does, the panel having nothing else to press.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        rBackAboutClick();
+        event->accept();
+        return;
     }
-    event->accept();
-}
-
-bool TAboutOverlay::focusNextPrevChild(bool)
-{
-    return false;
+    TOverlayPanel::keyPressEvent(event);
 }
 
 void TAboutOverlay::rBackAboutClick()

@@ -1,6 +1,6 @@
 // slAbout: the about overlay over the whole client area, with the game's name, picture, version
 // text, description and web page link. A click anywhere on it but the link closes it, and so do
-// Escape, Enter and Space: it takes the keys while it shows.
+// Escape, Enter and Space.
 #pragma once
 
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "AboutBackground.h"
-#include "ScaledLayout.h"
+#include "OverlayPanel.h"
 
 class QFrame;
 class TArtworkBox;
@@ -29,13 +29,11 @@ private:
     bool FPressed = false;
 };
 
-class TAboutOverlay : public TScaledLayout {
+class TAboutOverlay : public TOverlayPanel {
     Q_OBJECT
 public:
     explicit TAboutOverlay(QWidget* parent);
 
-    // Shows it over the client area, with the keyboard's focus.
-    void Open();
     void rBackAboutClick();
     void lLinkClick();
 
@@ -53,6 +51,4 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Tab stays on the panel: nothing behind it takes the focus while it shows.
-    bool focusNextPrevChild(bool next) override;
 };

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ScaledLayout.h"
+#include "OverlayPanel.h"
 
 class QFrame;
 class TAboutBackground;
@@ -13,13 +13,12 @@ class TRulesIllustration;
 class TRulesTryBoard;
 class TTitleGlyph;
 
-class TRulesOverlay : public TScaledLayout {
+class TRulesOverlay : public TOverlayPanel {
     Q_OBJECT
 public:
     explicit TRulesOverlay(QWidget* parent);
 
-    // Shows the panel on the page last shown during this run and takes the keys.
-    void Open();
+    // Open() shows the panel on the page last shown during this run and takes the keys.
     void rBackRulesClick();
     void btnPreviousClick();
     void btnNextClick();
@@ -54,9 +53,8 @@ public:
     QPushButton* btnTryAgain = nullptr;
 
 protected:
+    // The arrows turn the pages.
     void keyPressEvent(QKeyEvent* event) override;
-    // Tab stays with the panel: a control beneath it taking the focus would take Escape with it.
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateTry();

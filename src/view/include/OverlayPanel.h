@@ -1,0 +1,20 @@
+// TOverlayPanel: a panel over the whole client area (the rules, the about panel) that takes the keys
+// while it shows. It opens on top with the keyboard's focus, Tab does not leave it (a control beneath
+// taking the focus would take Escape with it), and Escape closes it.
+#pragma once
+
+#include "ScaledLayout.h"
+
+class TOverlayPanel : public TScaledLayout {
+    Q_OBJECT
+public:
+    TOverlayPanel(QWidget* parent, QSizeF reference);
+
+    // Shows it on top, with the focus.
+    void Open();
+
+protected:
+    // Escape hides it; Tab and Shift+Tab stay here; other keys go on to the parent.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+};
