@@ -8,8 +8,9 @@ set -euo pipefail
 root=$(realpath "$(dirname "$0")/..")
 
 profile=${1:-run}
+# Qt's own French texts (the file dialog's) come with qt6-translations-l10n.
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev fonts-dejavu-core
-          fonts-dejavu-extra)
+          fonts-dejavu-extra qt6-translations-l10n)
 if [ "$profile" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
              clang-14 libclang-rt-14-dev libfuzzer-14-dev)

@@ -2,14 +2,19 @@
 // progress resumed after the program was killed, saving and opening (Ctrl+S, Ctrl+O), broken files
 // refused with their message and the board untouched, and the replay of an opened or finished game.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include "DealNumber.h"
+#include "QtTranslations.h"
 #include "GameTexts.h"
 #include "Record.h"
 #include "RecordReplay.h"
@@ -132,6 +137,7 @@ private slots:
     void replayFromTheKeyboard();
     void jouerDuringAReplay();
     void menuFromTheTitleBar();
+    void fileDialogInFrench(); // last: it installs Qt's French texts for the whole run
 };
 
 void TGameFilesTest::jouerDealsANumberedBoard()
@@ -580,6 +586,44 @@ void TGameFilesTest::menuFromTheTitleBar()
     QVERIFY(w.Find<QAction>("aSaveGame")->isEnabled());
     QVERIFY(w.Find<QAction>("aReplayLast")->isEnabled());
     menu->hide();
+}
+
+// The desktop's file dialog, when the desktop has none of its own, is Qt's: with Qt's translations
+// installed as the program installs them, its buttons and labels are French. Given up, it saves nothing.
+void TGameFilesTest::fileDialogInFrench()
+{
+    InstallQtTranslations();
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    PlaySome(w);
+    fixture.Window.SetFileChooser({}); // the real dialog
+    QStringList texts;
+    QString title;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        poll.stop();
+        title = dialog->windowTitle();
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisible())
+                texts << QString(label->text()).remove(QLatin1Char('&'));
+        for (const QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+            for (const QAbstractButton* button : box->buttons())
+                texts << QString(button->text()).remove(QLatin1Char('&'));
+        dialog->reject();
+    });
+    poll.start();
+    CtrlKey(fixture.Window, Qt::Key_S); // returns once the dialog is given up
+    QCOMPARE(title, QStringLiteral("Enregistrer la partie"));
+    QVERIFY2(texts.contains(QStringLiteral("Enregistrer")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(texts.contains(QStringLiteral("Annuler")), qPrintable(texts.join(QLatin1Char('|'))));
+    for (const char* english : {"Save", "Cancel", "Look in:", "File name:", "Files of type:"})
+        QVERIFY2(!texts.contains(QLatin1String(english)), english);
+    QVERIFY(fixture.Sink.Texts.empty());
 }
 
 QTEST_MAIN(TGameFilesTest)
