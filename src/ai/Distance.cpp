@@ -69,11 +69,13 @@ constexpr TNeighbourTable Neighbours;
 struct TCodes {
     std::array<std::uint8_t, CellCount> Code{};
     std::array<bool, CellCount> Turnable{};
+    int Doorless = 0; // the actions that open a door of a turnable cell without doors
 };
 
 // The door codes of every board cell; an upper edge is a lower edge of a neighbour.
-void ReadCodes(const TDoors& doors, const TCellSet& fixed, TCodes& codes)
+void ReadCodes(const TDoors& doors, const TCellSet& fixed, int doorless, TCodes& codes)
 {
+    codes.Doorless = doorless;
     for (int i = 0; i < CellCount; ++i) {
         const auto& n = Neighbours.Cell[static_cast<std::size_t>(i)];
         std::uint8_t code = doors.Bytes[static_cast<std::size_t>(i)] & 7;
@@ -85,7 +87,7 @@ void ReadCodes(const TDoors& doors, const TCellSet& fixed, TCodes& codes)
             code |= 32;
         codes.Code[static_cast<std::size_t>(i)] = code;
         codes.Turnable[static_cast<std::size_t>(i)] =
-            IsInnerCell(CellAt(i)) && code != 0 && code != AllDoorsOpen && !fixed.Has(i);
+            IsInnerCell(CellAt(i)) && (code != 0 || doorless > 0) && code != AllDoorsOpen && !fixed.Has(i);
     }
 }
 
@@ -94,6 +96,8 @@ int OpenCost(const TCodes& codes, int cell, int bit)
     const std::uint8_t code = codes.Code[static_cast<std::size_t>(cell)];
     if ((code >> bit) & 1)
         return 0;
+    if (code == 0)
+        return codes.Turnable[static_cast<std::size_t>(cell)] ? codes.Doorless : Unreachable;
     return codes.Turnable[static_cast<std::size_t>(cell)] ? Opening.Steps[code][static_cast<std::size_t>(bit)]
                                                           : Unreachable;
 }
@@ -167,14 +171,23 @@ constexpr std::size_t CacheEntries = 1024;
 
 } // namespace
 
-void DistancesToGoal(const TDoors& doors, const TCellSet& fixed, TPoint goal, TDistanceMap& out)
+void DistancesToGoal(const TDoors& doors, const TCellSet& fixed, TPoint goal, TDistanceMap& out, int doorless)
 {
     TCodes codes;
-    ReadCodes(doors, fixed, codes);
+    ReadCodes(doors, fixed, doorless, codes);
     FromGoal(codes, goal, out);
 }
 
 TRaceMeter::TRaceMeter() : FEntries(CacheEntries) {}
+
+void TRaceMeter::SetDoorlessCost(int actions)
+{
+    if (actions == FDoorless)
+        return;
+    FDoorless = actions;
+    for (TEntry& e : FEntries)
+        e.Used = false;
+}
 
 int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed, TPawnRace race)
 {
@@ -193,7 +206,7 @@ int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed
     TEntry& e = FEntries[key % CacheEntries];
     if (!e.Used || e.Key != key) {
         TCodes codes;
-        ReadCodes(p.Doors, fixed, codes);
+        ReadCodes(p.Doors, fixed, FDoorless, codes);
         const int otherFirst = side == 1 ? 3 : 1;
         FromGoal(codes, PawnStartCells[otherFirst], e.ToGoal[0]);
         FromGoal(codes, PawnStartCells[otherFirst + 1], e.ToGoal[1]);

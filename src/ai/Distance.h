@@ -25,8 +25,10 @@ using TDistanceMap = std::array<std::uint16_t, BoardDimension * BoardDimension>;
 // The way from each cell to `goal`: one action per step, plus, for a closed edge, the fewest turns
 // that open it on the entered cell or, one dearer, on the cell left; a cell turned to be entered must
 // keep a door open onto the rest of the way. Cells in `fixed`, and cells that cannot turn (border, no
-// door, six doors), keep their doors.
-void DistancesToGoal(const TDoors& doors, const TCellSet& fixed, TPoint goal, TDistanceMap& out);
+// door, six doors), keep their doors. With `doorless` above 0 a cell without doors counts as one that
+// turns, each of its doors opened at `doorless` actions: a turn of a neighbour gives it a door, and
+// then it turns like any other; a corner cell left without doors does not wall the goal off for good.
+void DistancesToGoal(const TDoors& doors, const TCellSet& fixed, TPoint goal, TDistanceMap& out, int doorless = 0);
 
 // How the two pawns' distances make a side's race.
 enum class TPawnRace {
@@ -53,6 +55,8 @@ constexpr int TurnsFor(int actions, int first)
 class TRaceMeter {
 public:
     TRaceMeter();
+    // How this meter counts a cell without doors (see DistancesToGoal); forgets the maps measured.
+    void SetDoorlessCost(int actions);
     // The actions `side` still needs to bring both pawns onto its goal cells, the best assignment
     // of pawns to goal cells, at most RaceCap; cells in `fixed` do not turn.
     int RaceDistance(const TPosition& p, int side, const TCellSet& fixed, TPawnRace race = TPawnRace::BothAct);
@@ -64,6 +68,7 @@ private:
         TDistanceMap ToGoal[2];
     };
     std::vector<TEntry> FEntries;
+    int FDoorless = 0;
 };
 
 } // namespace ai

@@ -75,6 +75,7 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
     TGenerator generator(seed);
     const TLevelBudget budget = BudgetOf(level);
     TSearchContext context(generator, stop);
+    context.Meter.SetDoorlessCost(budget.DoorlessOpening);
     TMeasure measure{.Blocks = budget.Blocks, .Hunts = budget.Hunts, .ProofNodes = budget.ProofNodes,
                      .ProofTable = &context.OwnProofs, .Stop = stop};
     TCollector collector(budget.Rule, static_cast<std::size_t>(std::max(1, budget.Replies)), generator, context.Meter,

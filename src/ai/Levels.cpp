@@ -15,9 +15,14 @@ TLevelBudget BudgetOf(TLevel level)
         return {.PlainNodes = 1'500, .PelletsOnlyWhenStuck = true, .Weights = {.ShutInRisk = 30 * PerAction},
                 .Blocks = true, .Hunts = true, .ProofNodes = 100'000, .Noise = 150};
     case TLevel::Moyen:
-        return {.PlainNodes = 15'000, .PelletNodes = 10'000,
+        // A corner cell without doors does not wall its goal off for good: counted as a wall, it froze
+        // both races at the cap, and moyen stood guard over such a cell, or waited behind one, until
+        // the turn limit. Racing on, it meets more turns that fill its budget: its own turn searched
+        // on 12 000 + 9 000 positions keeps its longest turns where they were.
+        return {.PlainNodes = 12'000, .PelletNodes = 9'000,
                 .Weights = {.OwnAction = 2 * PerAction, .ShutInRisk = 30 * PerAction}, .Blocks = true, .Hunts = true,
-                .ProofNodes = 50'000, .Noise = 40, .Replies = 3, .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500};
+                .ProofNodes = 50'000, .Noise = 40, .Replies = 3, .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500,
+                .DoorlessOpening = 2};
     case TLevel::Fort:
         // It races: an action forward is worth four of delay to the other side, and a pawn that could
         // be shut in costs less, since its look at the reply sees the shut-ins that would happen. Its

@@ -26,6 +26,9 @@ struct TLevelBudget {
     bool RacerReply = false;   // each of its best turns is also answered by a racer's reply
     bool AnswersFastest = false; // its fastest turn is answered too, when its best values leave it out
     int RacesHomeWithin = 0;     // this near its goal (actions), it plays one of its fastest turns
+    // Its race distances open a cell without doors at this many actions a door (0: such a cell walls
+    // the way for good, see DistancesToGoal).
+    int DoorlessOpening = 0;
 };
 
 TLevelBudget BudgetOf(TLevel level);

@@ -1,6 +1,7 @@
 // The race meter remembers the distances of the door grids it measured: a grid that differs in any
 // one cell, however far in the corner, is measured afresh. And a cell turned to let a pawn in must
-// still let it out.
+// still let it out. A corner cell left without doors walls the goal off only for a level that counts
+// it so.
 #include <gtest/gtest.h>
 
 #include "Distance.h"
@@ -57,6 +58,42 @@ TEST(RaceMeter, ACellTurnedToBeEnteredMustStillLeadOn)
         EXPECT_EQ(map[static_cast<std::size_t>(ai::CellIndex({8, 7}))], c.Distance) << "code " << c.Code;
         EXPECT_EQ(map[static_cast<std::size_t>(ai::CellIndex({8, 8}))], 1) << "code " << c.Code;
     }
+}
+
+// The goal cell (9,8) can be reached only through (8,8): every edge between border cells is closed.
+// (8,8) has no door at all, so the rules let no one turn it; but a turn of (8,7), which has doors,
+// gives it one, and then it turns. Counted as a wall, the goal is out of reach for good and the race
+// stands at its cap whatever either side does; counted as opening at two actions a door, the way
+// through it is finite, and dearer than through the same cell with its doors already there.
+TEST(RaceMeter, ACellWithoutDoorsOpensWhenItsLevelCountsItSo)
+{
+    TDoors doors{};
+    WriteCellDoors(doors, {8, 7}, std::uint8_t(1 | 2)); // doors onto (7,7) and (7,8), none onto (8,8)
+    const auto from = [&](const TDoors& d, int doorless) {
+        ai::TDistanceMap map{};
+        ai::DistancesToGoal(d, {}, {9, 8}, map, doorless);
+        return int(map[static_cast<std::size_t>(ai::CellIndex({8, 7}))]);
+    };
+    EXPECT_EQ(from(doors, 0), ai::Unreachable);
+    const int opened = from(doors, 2);
+    EXPECT_LT(opened, ai::Unreachable);
+    EXPECT_EQ(opened, 7); // two moves, two actions for the door in, three for the door out past the border
+    TDoors open = doors;
+    WriteCellDoors(open, {8, 8}, std::uint8_t(8 | 32)); // (8,8) already open onto (9,8) and (8,7)
+    EXPECT_LT(from(open, 2), opened);
+
+    // The meter of a level that counts doorless cells so sees a race; one that does not, the cap.
+    ai::TPosition p;
+    p.Doors = doors;
+    p.Pawn = {static_cast<std::uint8_t>(ai::CellIndex({8, 7})), static_cast<std::uint8_t>(ai::CellIndex({7, 8})),
+              static_cast<std::uint8_t>(ai::CellIndex({1, 1})), static_cast<std::uint8_t>(ai::CellIndex({2, 2}))};
+    ai::TRaceMeter walled, opening;
+    opening.SetDoorlessCost(2);
+    EXPECT_EQ(walled.RaceDistance(p, 1, {}), ai::RaceCap);
+    EXPECT_LT(opening.RaceDistance(p, 1, {}), ai::RaceCap);
+    // Set back, it measures as a level without the setting does, forgetting the maps it holds.
+    opening.SetDoorlessCost(0);
+    EXPECT_EQ(opening.RaceDistance(p, 1, {}), ai::RaceCap);
 }
 
 } // namespace
