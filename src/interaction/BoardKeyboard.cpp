@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 TBoardKeyboard::TBoardKeyboard(const TTorvellaGame& game, TGameController& controller,
                                const TBoardGeometry& geometry, QWidget& area, QWidget& board)
