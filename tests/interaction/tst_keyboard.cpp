@@ -291,6 +291,33 @@ private slots:
         QVERIFY(SamePosition(keys.Board->State(), mouse.Board->State()));
     }
 
+    // In a replay the board area gives its holder the replay's keys, one signal each, and plays
+    // nothing; back to play, the arrows and Space are the ring's again.
+    void replayKeysGoToTheHolder()
+    {
+        TKeyBoard f(Surrounded());
+        QList<TReplayKey> keys;
+        QObject::connect(f.Board, &TBoardArea::ReplayKeyPressed, [&](TReplayKey key) { keys << key; });
+        f.Board->SetReplay(true);
+        const TGameState shown = f.Board->State();
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_End, Qt::Key_Escape, Qt::Key_Tab,
+                            Qt::Key_Space, Qt::Key_Return, Qt::Key_L, Qt::Key_Y, Qt::Key_Up})
+            f.Key(key);
+        const QList<TReplayKey> expected{TReplayKey::First, TReplayKey::Back, TReplayKey::Next, TReplayKey::Last,
+                                         TReplayKey::Close};
+        QCOMPARE(keys, expected);
+        QVERIFY(!f.RingShown());
+        QVERIFY(f.Board->State() == shown);
+        f.Key(Qt::Key_Right, Qt::ShiftModifier); // not a replay key: a modifier held
+        QCOMPARE(keys.size(), expected.size());
+
+        f.Board->SetReplay(false);
+        f.Key(Qt::Key_Left);
+        f.Key(Qt::Key_Home);
+        QCOMPARE(keys.size(), expected.size());
+        QVERIFY(f.RingShown());
+    }
+
     void powerPelletTurnsWithTheKeys_data()
     {
         QTest::addColumn<bool>("red");
