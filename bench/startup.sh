@@ -18,8 +18,10 @@ if [ -z "${TORVELLA_BENCH_IN_X:-}" ]; then
   # shellcheck disable=SC2046 # pkg-config's flags are words
   c++ -O2 -std=c++20 -fPIC "$here/BareWindow.cpp" "$here/../src/shell/StartupProbe.cpp" \
     -I "$here/../src/shell/include" $(pkg-config --cflags --libs Qt6Widgets) -o "$bare_dir/bare-window"
+  # -noreset: an X server resets when its last client leaves, and a program started meanwhile
+  # cannot connect ("could not connect to display").
   env TORVELLA_BENCH_IN_X=1 TORVELLA_BARE_WINDOW="$bare_dir/bare-window" \
-    xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$program" "$runs"
+    xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$program" "$runs"
   exit
 fi
 bare=$TORVELLA_BARE_WINDOW

@@ -8,7 +8,9 @@ export QT_QPA_PLATFORM=xcb
 
 if [ "${1:-}" != --inside ]; then
   e2e_program=$(realpath "${1:?usage: $(basename "$0") PROGRAM}")
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --inside "$e2e_program"
+  # -noreset: an X server resets when its last client leaves, and a program or xdotool started
+  # meanwhile cannot connect.
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" --inside "$e2e_program"
 fi
 program=$2
 work=$(mktemp -d)
