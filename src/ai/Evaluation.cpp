@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "Blocking.h"
 
@@ -11,7 +12,6 @@ namespace ai {
 namespace {
 
 constexpr int YellowValue = 60; // a yellow pellet is one more action, some time later
-constexpr int PowerValue = 25;
 constexpr int ThreatPenalty = 40 * PerAction;
 constexpr int ThreatBonus = 5 * PerAction;
 constexpr int StuckPawn = 8 * PerAction;
@@ -53,20 +53,22 @@ int TurnLead(const TTurnFeatures& f)
     return std::clamp(2 * (mover - player) - 1, -3, 3);
 }
 
-// The value to the side that just played, its own distance weighed `own`, the other's `other`.
-int PlayerValue(const TTurnFeatures& f, int own, int other, int shutInRisk, int turnLead)
+// The value to the side that just played: its own distance weighed `OwnAction`, the other's
+// `OtherAction`.
+int PlayerValue(const TTurnFeatures& f, const TWeights& w)
 {
     if (f.Won)
         return WinScore;
     if (f.Blocked)
         return BlockScore;
-    int score = other * f.MoverRace - own * f.PlayerRace;
-    score += YellowValue * f.PlayerYellow + PowerValue * f.PlayerPower;
+    int score = w.OtherAction * f.MoverRace - w.OwnAction * f.PlayerRace;
+    const int power = f.PlayerRace > PowerPelletsHome ? w.PowerPellet : PerAction / 4;
+    score += YellowValue * f.PlayerYellow + power * f.PlayerPower;
     score += StuckPawn * f.StuckPawns;
-    score -= shutInRisk * f.PawnsAtRisk;
+    score -= w.ShutInRisk * f.PawnsAtRisk;
     score -= Camping * f.Camping + EarlyArrival * f.EarlyArrivals;
     score += ShutInChance * f.HuntChances - HuntStep * f.HuntSteps;
-    score += turnLead * TurnLead(f);
+    score += w.TurnLead * TurnLead(f);
     if (f.MoverRace <= f.MoverBudget)
         score -= ThreatPenalty;
     else if (f.PlayerRace <= f.PlayerBudget)
@@ -142,10 +144,12 @@ TTurnFeatures MeasureTurn(const TPosition& done, TRaceMeter& meter, TMeasure& me
 int ValueFor(const TPosition& done, const TTurnFeatures& f, int viewer, const TWeights& w)
 {
     if (viewer == done.Side)
-        return PlayerValue(f, w.OwnAction, w.OtherAction, w.ShutInRisk, w.TurnLead);
+        return PlayerValue(f, w);
     // Seen by the side to play next: what the player gains it loses, its own distance (the mover's)
     // weighed by its own weight.
-    return -PlayerValue(f, w.OtherAction, w.OwnAction, w.ShutInRisk, w.TurnLead);
+    TWeights mover = w;
+    std::swap(mover.OwnAction, mover.OtherAction);
+    return -PlayerValue(f, mover);
 }
 
 int EvaluateTurn(const TPosition& done, TRaceMeter& meter, TMeasure& measure, const TWeights& weights)

@@ -17,6 +17,7 @@ constexpr int BlockScore = WinScore - 1000;
 constexpr int PerAction = 100;
 // How near its goal (in turns) a side must be for the race to be counted in turns.
 constexpr int RaceHorizon = 3;
+constexpr int PowerPelletsHome = 12;
 
 // What the evaluation reads of a finished turn: the side that just played ("mover" below is the side
 // to play next, "player" the side that just played).
@@ -62,6 +63,11 @@ struct TWeights {
     // side to play next wins a race in which both need as many turns, so the turn counts, not the
     // actions, decide who gets home first: 0 leaves them out.
     int TurnLead = 0;
+    // Points per power pellet still held, the side's own less the other's. Spent, a pellet saves one
+    // to three actions: weighed above one action, it is kept for a turn where it saves more. Within
+    // PowerPelletsHome actions of its goal a side counts them at PerAction / 4 whatever this says:
+    // there one action saved can be the turn that wins.
+    int PowerPellet = PerAction / 4;
 };
 
 // The value of the features to `viewer` (1 or 2), whichever side just played, with the viewer's

@@ -30,9 +30,11 @@ TLevelBudget BudgetOf(TLevel level)
         // pawns into shut-ins. Its fastest turn is answered too: safety and hunting may rank it low
         // where racing is what wins. Its own turn is searched whole as a rule (a turn takes about
         // 6 000 positions, rarely 50 000), and so is each plain reply; the reply's power pellets are
-        // searched where they act near its pawns.
+        // searched where they act near its pawns. A power pellet held is worth one and a half of its
+        // own actions: it spends one where it saves two actions or more, or near its goal.
         return {.PlainNodes = 60'000, .PelletNodes = 40'000,
-                .Weights = {.OwnAction = 4 * PerAction, .ShutInRisk = 10 * PerAction}, .Blocks = true, .Hunts = true,
+                .Weights = {.OwnAction = 4 * PerAction, .ShutInRisk = 10 * PerAction, .PowerPellet = 6 * PerAction},
+                .Blocks = true, .Hunts = true,
                 .ProofNodes = 50'000, .Noise = 25, .Replies = 6, .ReplyPlainNodes = 15'000, .ReplyPelletNodes = 8'000,
                 .ReplyPelletsNearPawns = true, .PlanNodes = 3'000, .RacerReply = true, .AnswersFastest = true,
                 .RacesHomeWithin = 20};

@@ -6,6 +6,7 @@
 
 #include "EngineGame.h"
 #include "Evaluation.h"
+#include "Levels.h"
 
 namespace {
 
@@ -109,6 +110,40 @@ TEST(Evaluation, ACellJustTurnedOutOfTheOtherSidesReachHoldsItBackByNothing)
         }
     }
     EXPECT_GT(far, 0);
+}
+
+// Fort keeps a power pellet for a turn where it saves two actions or more: one saved is not worth it,
+// except near its goal, where one action can be the turn that wins. The other levels spend one
+// wherever it saves an action.
+TEST(Evaluation, FortKeepsAPowerPelletForATurnWhereItSavesMore)
+{
+    struct TCase {
+        ai::TLevel Level;
+        int Race;  // the player's race distance had it kept the pellet
+        int Saved; // actions the pellet saved, spent
+        bool Spends;
+    };
+    const TCase cases[] = {
+        {ai::TLevel::Fort, 30, 1, false},
+        {ai::TLevel::Fort, 30, 2, true},
+        {ai::TLevel::Fort, 30, 3, true},
+        {ai::TLevel::Fort, ai::PowerPelletsHome + 2, 1, false},
+        {ai::TLevel::Fort, ai::PowerPelletsHome + 1, 1, true}, // the pellet brings it within reach of home
+        {ai::TLevel::Fort, 8, 1, true},
+        {ai::TLevel::Moyen, 30, 1, true},
+        {ai::TLevel::Facile, 30, 1, true},
+    };
+    TEngineGame game(3);
+    const ai::TPosition done = *ai::PositionToPlay(game.S(), 1);
+    for (const TCase& c : cases) {
+        const ai::TWeights weights = ai::BudgetOf(c.Level).Weights;
+        ai::TTurnFeatures kept{.PlayerRace = c.Race, .MoverRace = 30};
+        ai::TTurnFeatures spent = kept;
+        spent.PlayerRace -= c.Saved;
+        spent.PlayerPower -= 1;
+        const bool spends = ai::ValueFor(done, spent, done.Side, weights) > ai::ValueFor(done, kept, done.Side, weights);
+        EXPECT_EQ(spends, c.Spends) << ai::LevelName(c.Level) << " race " << c.Race << " saved " << c.Saved;
+    }
 }
 
 } // namespace
