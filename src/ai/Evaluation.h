@@ -17,6 +17,7 @@ constexpr int BlockScore = WinScore - 1000;
 constexpr int PerAction = 100;
 // How near its goal (in turns) a side must be for the race to be counted in turns.
 constexpr int RaceHorizon = 3;
+// How near its goal (in actions) a side counts its power pellets at the plain weight (TWeights).
 constexpr int PowerPelletsHome = 12;
 
 // What the evaluation reads of a finished turn: the side that just played ("mover" below is the side
