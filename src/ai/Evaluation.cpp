@@ -62,7 +62,7 @@ int PlayerValue(const TTurnFeatures& f, const TWeights& w)
     if (f.Blocked)
         return BlockScore;
     int score = w.OtherAction * f.MoverRace - w.OwnAction * f.PlayerRace;
-    const int power = f.PlayerRace > PowerPelletsHome ? w.PowerPellet : PerAction / 4;
+    const int power = f.PlayerRace > PowerPelletsHome ? w.PowerPellet : PlainPowerPellet;
     score += YellowValue * f.PlayerYellow + power * f.PlayerPower;
     score += StuckPawn * f.StuckPawns;
     score -= w.ShutInRisk * f.PawnsAtRisk;

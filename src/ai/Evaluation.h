@@ -17,7 +17,9 @@ constexpr int BlockScore = WinScore - 1000;
 constexpr int PerAction = 100;
 // How near its goal (in turns) a side must be for the race to be counted in turns.
 constexpr int RaceHorizon = 3;
-// How near its goal (in actions) a side counts its power pellets at the plain weight (TWeights).
+// A power pellet held, as most levels count it; and how near its goal (in actions) every side counts
+// it so (see TWeights::PowerPellet).
+constexpr int PlainPowerPellet = PerAction / 4;
 constexpr int PowerPelletsHome = 12;
 
 // What the evaluation reads of a finished turn: the side that just played ("mover" below is the side
@@ -66,9 +68,9 @@ struct TWeights {
     int TurnLead = 0;
     // Points per power pellet still held, the side's own less the other's. Spent, a pellet saves one
     // to three actions: weighed above one action, it is kept for a turn where it saves more. Within
-    // PowerPelletsHome actions of its goal a side counts them at PerAction / 4 whatever this says:
+    // PowerPelletsHome actions of its goal a side counts them at PlainPowerPellet whatever this says:
     // there one action saved can be the turn that wins.
-    int PowerPellet = PerAction / 4;
+    int PowerPellet = PlainPowerPellet;
 };
 
 // The value of the features to `viewer` (1 or 2), whichever side just played, with the viewer's
