@@ -2,6 +2,7 @@
 #include "Distance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace ai {
@@ -28,22 +29,31 @@ struct TOpeningTable {
 };
 constexpr TOpeningTable Opening;
 
-// The fewest sixth-turns, either way, after which `code` has doors on both bits: a cell turned to let
-// a pawn in must still let it out.
+// The fewest sixth-turns, either way, after which `code` has a door on bit `in` and on one of the
+// bits of `exits`: a cell turned to let a pawn in must still let it out by one of its ways on.
 struct TBothTable {
-    std::array<std::array<std::array<std::uint8_t, 6>, 6>, 64> Steps{};
+    std::array<std::array<std::array<std::uint8_t, 64>, 6>, 64> Steps{};
     constexpr TBothTable()
     {
         for (int code = 0; code < 64; ++code)
-            for (int in = 0; in < 6; ++in)
+            for (int in = 0; in < 6; ++in) {
+                // For each way out alone, then for each set of ways out: the best of its members.
+                std::array<int, 6> single{};
                 for (int out = 0; out < 6; ++out) {
-                    int best = 255;
+                    single[static_cast<std::size_t>(out)] = 255;
                     for (int k = 0; k < 6; ++k)
                         if (((code >> ((in + k) % 6)) & 1) && ((code >> ((out + k) % 6)) & 1))
-                            best = std::min(best, std::min(k, 6 - k));
-                    Steps[static_cast<std::size_t>(code)][static_cast<std::size_t>(in)][static_cast<std::size_t>(out)] =
-                        std::uint8_t(best);
+                            single[static_cast<std::size_t>(out)] =
+                                std::min(single[static_cast<std::size_t>(out)], std::min(k, 6 - k));
                 }
+                auto& row = Steps[static_cast<std::size_t>(code)][static_cast<std::size_t>(in)];
+                row[0] = 255;
+                for (int exits = 1; exits < 64; ++exits) {
+                    const int lowest = std::countr_zero(unsigned(exits));
+                    row[static_cast<std::size_t>(exits)] = std::uint8_t(std::min<int>(
+                        row[static_cast<std::size_t>(exits & (exits - 1))], single[static_cast<std::size_t>(lowest)]));
+                }
+            }
     }
 };
 constexpr TBothTable BothOpen;
@@ -66,16 +76,17 @@ struct TNeighbourTable {
 };
 constexpr TNeighbourTable Neighbours;
 
+// What entering or leaving each board cell across each of its code bits costs: 0 through an open
+// door, else the fewest turns that open one there, or Unreachable for a cell that does not turn.
 struct TCodes {
     std::array<std::uint8_t, CellCount> Code{};
-    std::array<bool, CellCount> Turnable{};
-    int Doorless = 0; // the actions that open a door of a turnable cell without doors
+    std::array<std::array<std::uint16_t, 6>, CellCount> Open{};
 };
 
-// The door codes of every board cell; an upper edge is a lower edge of a neighbour.
+// The door codes of every board cell, an upper edge being a lower edge of a neighbour, and what
+// opening each edge costs. With `doorless` above 0 a cell without doors opens each at that many actions.
 void ReadCodes(const TDoors& doors, const TCellSet& fixed, int doorless, TCodes& codes)
 {
-    codes.Doorless = doorless;
     for (int i = 0; i < CellCount; ++i) {
         const auto& n = Neighbours.Cell[static_cast<std::size_t>(i)];
         std::uint8_t code = doors.Bytes[static_cast<std::size_t>(i)] & 7;
@@ -86,20 +97,15 @@ void ReadCodes(const TDoors& doors, const TCellSet& fixed, int doorless, TCodes&
         if (n[0] != NoCell && (doors.Bytes[n[0]] & DoorLowerRight))
             code |= 32;
         codes.Code[static_cast<std::size_t>(i)] = code;
-        codes.Turnable[static_cast<std::size_t>(i)] =
+        const bool turnable =
             IsInnerCell(CellAt(i)) && (code != 0 || doorless > 0) && code != AllDoorsOpen && !fixed.Has(i);
+        for (int bit = 0; bit < 6; ++bit)
+            codes.Open[static_cast<std::size_t>(i)][static_cast<std::size_t>(bit)] = std::uint16_t(
+                (code >> bit) & 1 ? 0
+                : !turnable       ? Unreachable
+                : code == 0       ? doorless
+                                  : Opening.Steps[code][static_cast<std::size_t>(bit)]);
     }
-}
-
-int OpenCost(const TCodes& codes, int cell, int bit)
-{
-    const std::uint8_t code = codes.Code[static_cast<std::size_t>(cell)];
-    if ((code >> bit) & 1)
-        return 0;
-    if (code == 0)
-        return codes.Turnable[static_cast<std::size_t>(cell)] ? codes.Doorless : Unreachable;
-    return codes.Turnable[static_cast<std::size_t>(cell)] ? Opening.Steps[code][static_cast<std::size_t>(bit)]
-                                                          : Unreachable;
 }
 
 // Dijkstra backwards from the goal with a bucket queue: edge costs are at most five, so eight
@@ -138,16 +144,14 @@ void FromGoal(const TCodes& codes, TPoint goal, TDistanceMap& dist)
                     continue;
                 // A pawn on `a` enters `n` across n's code bit 5 - k, a's bit (8 - k) % 6.
                 const int inBit = 5 - k;
-                int enter = OpenCost(codes, n, inBit);
+                int enter = codes.Open[static_cast<std::size_t>(n)][static_cast<std::size_t>(inBit)];
                 if (enter > 0 && enter < Unreachable && exit != 0 && !(exit & AnyExit)) {
-                    int both = Unreachable;
-                    for (int bit = 0; bit < 6; ++bit)
-                        if ((exit >> bit) & 1)
-                            both = std::min<int>(both, BothOpen.Steps[codes.Code[static_cast<std::size_t>(n)]]
-                                                                     [static_cast<std::size_t>(inBit)][static_cast<std::size_t>(bit)]);
+                    const int both = BothOpen.Steps[codes.Code[static_cast<std::size_t>(n)]]
+                                                   [static_cast<std::size_t>(inBit)][exit];
                     enter = both == 255 ? Unreachable : both;
                 }
-                const int open = std::min(enter, OpenCost(codes, a, (8 - k) % 6) + 1);
+                const int open = std::min(
+                    enter, codes.Open[static_cast<std::size_t>(a)][static_cast<std::size_t>((8 - k) % 6)] + 1);
                 if (open >= Unreachable)
                     continue;
                 const int candidate = d + 1 + open;
