@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "DisplayText.h"
+#include "TitleBar.h"
 #include "TorvellaMain.h"
 
 namespace {
@@ -25,4 +27,8 @@ void TTorvellaMain::CreateShortcuts()
     GiveShortcut(*btnUndo, QStringLiteral("Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     GiveShortcut(*btnRules, QString::fromUtf8("Règles"), QKeySequence(Qt::Key_F1));
     GiveShortcut(*cbAnimation, QStringLiteral("Avec animations"), QKeySequence(Qt::Key_A));
+    // « À propos » is a button of our own title bar, not a QAbstractButton: its key is the window's.
+    const QKeySequence aboutKey(Qt::SHIFT | Qt::Key_F1);
+    connect(new QShortcut(aboutKey, this), &QShortcut::activated, this, &TTorvellaMain::rAboutClick);
+    rTitleBar->rAbout->setToolTip(KeyToolTip(QString::fromUtf8("À propos"), aboutKey));
 }

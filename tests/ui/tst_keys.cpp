@@ -171,6 +171,29 @@ private slots:
         QVERIFY(w.RingShown());
     }
 
+    // Shift+F1 opens « À propos » as its title-bar button does, whatever control has the focus, and
+    // the button's tooltip names the key.
+    void aboutOpensOnItsKey()
+    {
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        const QKeySequence key(Qt::SHIFT | Qt::Key_F1);
+        QVERIFY(w.TitleBar()->rAbout->toolTip().endsWith(
+            QStringLiteral("(%1)").arg(key.toString(QKeySequence::NativeText))));
+        w.Deal();
+        for (const char* name : {"btnPlay", "cbOpponent", "cbAnimation"}) {
+            w.Find<QWidget>(name)->setFocus(Qt::TabFocusReason);
+            w.Key(Qt::Key_F1, Qt::ShiftModifier);
+            QVERIFY2(f.WaitFor([&] { return w.AboutShown(); }), name);
+            QVERIFY(w.About()->hasFocus());
+            QVERIFY(!w.RulesShown());
+            w.Key(Qt::Key_Escape);
+            QVERIFY(!w.AboutShown());
+        }
+        QCOMPARE(w.State().GameMode, int(ModeDealt));
+        QVERIFY(f.Sink.Texts.empty());
+    }
+
     // The opponent's list, once dropped down, keeps the arrows and Enter.
     void openListKeepsItsKeys()
     {
