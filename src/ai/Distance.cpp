@@ -171,7 +171,7 @@ void FromGoal(const TCodes& codes, TPoint goal, TDistanceMap& dist)
     }
 }
 
-constexpr std::size_t CacheEntries = 1024;
+constexpr std::size_t CacheEntries = 8192;
 
 } // namespace
 

@@ -23,6 +23,10 @@ struct TLevelBudget {
     // the other side is within reach of its goal.
     bool ReplyPelletsNearPawns = false;
     long long PlanNodes = 0;   // after each reply, its own next turn (plain actions only)
+    // Then the other side's race as its fastest next turn shows it, searched on this many positions
+    // (plain actions only), instead of the distance alone: near a crossing a turn opens a way the
+    // distance prices dearer, or finds its way shut.
+    long long LeafRaceNodes = 0;
     bool RacerReply = false;   // each of its best turns is also answered by a racer's reply
     bool AnswersFastest = false; // its fastest turn is answered too, when its best values leave it out
     int RacesHomeWithin = 0;     // this near its goal (actions), it plays one of its fastest turns

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "TurnCollector.h"
 
@@ -88,12 +89,43 @@ TLineValue LineAfter(const TPosition& reply, const TLevelBudget& budget, int cho
         return {TDecision::Open, 0, true};
     if (next.Best.empty())
         return {TDecision::Lost, 0, false}; // the chooser could not complete its next turn
-    if (Decisive(next.Best.front().Value))
+    const TScoredTurn& mine = next.Best.front();
+    if (Decisive(mine.Value))
         return {TDecision::Won, 0, false};
-    return {TDecision::Open, next.Best.front().Value, false};
+    if (budget.LeafRaceNodes == 0)
+        return {TDecision::Open, mine.Value, false};
+    // The other side's race at the line's end, as its own fastest next turn shows it.
+    bool stopped = false;
+    const std::optional<int> searched = SearchedRace(NextTurn(mine.Done), budget.LeafRaceNodes, context, stopped);
+    if (stopped)
+        return {TDecision::Open, 0, true};
+    if (!searched)
+        return {TDecision::Open, mine.Value, false};
+    TMeasure measure{.Blocks = false, .Hunts = budget.Hunts};
+    TTurnFeatures features = MeasureTurn(mine.Done, context.Meter, measure);
+    const int measured = ValueFor(mine.Done, features, chooser, budget.Weights);
+    features.MoverRace = *searched;
+    return {TDecision::Open, mine.Value + (ValueFor(mine.Done, features, chooser, budget.Weights) - measured), false};
 }
 
 } // namespace
+
+std::optional<int> SearchedRace(const TPosition& start, long long nodes, TSearchContext& context, bool& stopped)
+{
+    TMeasure none{.Blocks = false, .Hunts = false};
+    TCollector fastest(TCollector::TRule::OwnRace, 1, context.Jitter, context.Meter, none, {});
+    const TSearchLimits limits{.PlainNodes = nodes, .HardNodes = nodes, .Shuffle = &context.Jitter};
+    const TSearchCount count = EnumerateTurns(start, limits, fastest, context.Plan, context.Stop);
+    context.Nodes += count.Nodes;
+    stopped = count.Stopped;
+    if (stopped || fastest.Best.empty())
+        return std::nullopt;
+    const TPosition& done = fastest.Best.front().Done;
+    if (done.Winner == done.Side)
+        return 0;
+    const int budget = start.Remaining + start.YellowHeld[static_cast<std::size_t>(start.Side - 1)];
+    return std::min(RaceCap, budget + context.Meter.RaceDistance(done, done.Side, {}));
+}
 
 TLineValue CombineLines(const TLineValue& a, const TLineValue& b)
 {

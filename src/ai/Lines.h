@@ -2,6 +2,7 @@
 // best next turn; a line that ends in a win or a loss is read as decided, never as a mere value.
 #pragma once
 
+#include <optional>
 #include <stop_token>
 
 #include "Levels.h"
@@ -27,6 +28,12 @@ struct TLineValue {
     long long Value = 0;  // while open: the chooser's evaluation at the line's end
     bool Stopped = false; // the stop token asked to abandon
 };
+
+// The actions the side to play in `start` needs, its next turn searched within `nodes` positions
+// (plain actions only): its whole budget, yellow pellets included, and its race after its fastest
+// turn; 0 when that turn wins. Nothing when it completes no turn there, or when the stop token fired
+// (`stopped`). Near a crossing the race distance alone misses a way that one turn opens, or finds shut.
+std::optional<int> SearchedRace(const TPosition& start, long long nodes, TSearchContext& context, bool& stopped);
 
 // Lines under several guesses at the other side: a loss in any is a loss (that side may play it), a
 // win only a win in all; otherwise the open lines' values add up, a won line counting as a good one.

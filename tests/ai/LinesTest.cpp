@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -129,5 +130,57 @@ TEST(Lines, ALineWonOrLostIsDecidedWhateverTheOtherIsWorth)
     EXPECT_GT(ai::CombineLines({TDecision::Won, 0}, {TDecision::Open, Bad}).Value,
               ai::CombineLines({TDecision::Open, Good}, {TDecision::Open, Bad}).Value);
 }
+
+} // namespace
+
+namespace {
+
+struct TRaceCase {
+    const char* Name;
+    std::array<TPoint, PawnCount> Pawns;
+    int Yellow;   // the one yellow pellet left on its cell (its number), 0 for none
+    int Distance; // Blue's race distance: every door open, a step an action
+    int Searched; // its race, its next turn searched
+};
+
+// Blue plays, three actions, every door open; its goal cells are (9,8) and (8,9).
+const TRaceCase RaceCases[] = {
+    // Pawn 1 six steps from (9,8), pawn 2 four from (8,9): the turn brings them three nearer.
+    {"open_way", {{{8, 3}, {4, 9}, {2, 2}, {3, 1}}}, 0, 10, 10},
+    // The same, yellow pellet 6 on (8,4), on pawn 1's way: picked up and spent, a fourth action.
+    {"yellow_pellet_on_the_way", {{{8, 3}, {4, 9}, {2, 2}, {3, 1}}}, 6, 10, 9},
+    // A step each: the turn wins.
+    {"win_this_turn", {{{9, 7}, {7, 9}, {2, 2}, {3, 1}}}, 0, 2, 0},
+    // A step each, but Green's pawns stand on Blue's goal cells: no turn brings Blue nearer.
+    {"goal_cells_taken", {{{9, 7}, {7, 9}, {9, 8}, {8, 9}}}, 0, 2, 5},
+};
+
+class SearchedRace : public ::testing::TestWithParam<TRaceCase> {};
+
+// The race as the side's next turn shows it: the distance where the way is as it promises, less where
+// the turn gains an action on the way, 0 for a win, more where the way is taken.
+TEST_P(SearchedRace, CountsTheNextTurnAsSearched)
+{
+    const TRaceCase& c = GetParam();
+    TEngineGame game(7);
+    TGameState& s = game.Test.Edit();
+    for (std::uint8_t& doors : s.Doors.Bytes)
+        doors = DoorLowerLeft | DoorDown | DoorLowerRight;
+    s.PawnCoord.Items = c.Pawns;
+    for (int pellet = 1; pellet <= YPelletCount; ++pellet)
+        if (pellet != c.Yellow)
+            s.YPelletsCoord[pellet].X = -s.YPelletsCoord[pellet].X; // picked up
+    game.Test.GiveHand(1);
+    const ai::TPosition start = *ai::PositionToPlay(game.S(), 1);
+    TGenerator jitter(1);
+    ai::TSearchContext context(jitter, {});
+    ASSERT_EQ(context.Meter.RaceDistance(start, 1, {}), c.Distance);
+    bool stopped = true;
+    EXPECT_EQ(ai::SearchedRace(start, 100'000, context, stopped), c.Searched);
+    EXPECT_FALSE(stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SearchedRace, ::testing::ValuesIn(RaceCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
