@@ -24,16 +24,19 @@ TLevelBudget BudgetOf(TLevel level)
                 .ProofNodes = 50'000, .Noise = 40, .Replies = 3, .ReplyPlainNodes = 1'500, .ReplyPelletNodes = 500,
                 .DoorlessOpening = 2};
     case TLevel::Fort:
-        // It races: an action forward is worth four of delay to the other side, and a pawn that could
-        // be shut in costs less, since its look at the reply sees the shut-ins that would happen. Its
-        // best turns are answered both by a side that stands in its way and by a racer, who walks its
-        // pawns into shut-ins. Its fastest turn is answered too: safety and hunting may rank it low
-        // where racing is what wins. Its own turn is searched whole as a rule (a turn takes about
-        // 6 000 positions, rarely 50 000), and so is each plain reply; the reply's power pellets are
-        // searched where they act near its pawns. A power pellet held is worth one and a half of its
-        // own actions: it spends one where it saves two actions or more, or near its goal.
+        // It races: an action forward is worth two of delay to the other side (whose race it reads at a
+        // line's end from that side's searched next turn, sure enough to be worth standing in its way),
+        // and a pawn that could be shut in costs less, since its look at the reply sees the shut-ins
+        // that would happen. Its best turns are answered both by a side that stands in its way and by
+        // a racer, who walks its pawns into shut-ins. Its fastest turn is answered too: safety and
+        // hunting may rank it low where racing is what wins. Its own turn is searched whole as a rule
+        // (a turn takes about 6 000 positions, rarely 50 000), and so is each plain reply; the reply's
+        // power pellets are searched where they act near its pawns. A power pellet held is worth one
+        // and a half of its own actions: it spends one where it saves two actions or more, or near
+        // its goal.
         return {.PlainNodes = 60'000, .PelletNodes = 40'000,
-                .Weights = {.OwnAction = 4 * PerAction, .ShutInRisk = 10 * PerAction, .PowerPellet = 6 * PerAction},
+                .Weights = {.OwnAction = 4 * PerAction, .OtherAction = 2 * PerAction, .ShutInRisk = 10 * PerAction,
+                            .PowerPellet = 6 * PerAction},
                 .Blocks = true, .Hunts = true,
                 .ProofNodes = 50'000, .Noise = 25, .Replies = 6, .ReplyPlainNodes = 15'000, .ReplyPelletNodes = 8'000,
                 .ReplyPelletsNearPawns = true, .PlanNodes = 3'000, .LeafRaceNodes = 3'000, .RacerReply = true, .AnswersFastest = true,
