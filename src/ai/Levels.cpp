@@ -39,8 +39,8 @@ TLevelBudget BudgetOf(TLevel level)
                             .PowerPellet = 6 * PerAction},
                 .Blocks = true, .Hunts = true,
                 .ProofNodes = 50'000, .Noise = 25, .Replies = 6, .ReplyPlainNodes = 15'000, .ReplyPelletNodes = 8'000,
-                .ReplyPelletsNearPawns = true, .PlanNodes = 3'000, .LeafRaceNodes = 3'000, .RacerReply = true, .AnswersFastest = true,
-                .RacesHomeWithin = 20};
+                .ReplyPelletsNearPawns = true, .PlanNodes = 3'000, .LeafRaceNodes = 3'000, .RacerReply = true,
+                .AnswersFastest = true, .RacesHomeWithin = 20};
     }
     return {};
 }

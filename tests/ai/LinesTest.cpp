@@ -131,10 +131,6 @@ TEST(Lines, ALineWonOrLostIsDecidedWhateverTheOtherIsWorth)
               ai::CombineLines({TDecision::Open, Good}, {TDecision::Open, Bad}).Value);
 }
 
-} // namespace
-
-namespace {
-
 struct TRaceCase {
     const char* Name;
     std::array<TPoint, PawnCount> Pawns;
