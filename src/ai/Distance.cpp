@@ -197,10 +197,11 @@ int TRaceMeter::RaceDistance(const TPosition& p, int side, const TCellSet& fixed
 {
     // The key: the doors, the fixed cells and the side, each in words of its own.
     constexpr std::size_t DoorWords = (sizeof(TDoors) + 7) / 8;
-    std::array<std::uint64_t, DoorWords + 2> words{};
+    std::array<std::uint64_t, DoorWords + 3> words{};
     std::memcpy(words.data(), p.Doors.Bytes.data(), p.Doors.Bytes.size());
-    words[DoorWords] = fixed.Low ^ (std::uint64_t(side) << 62);
+    words[DoorWords] = fixed.Low;
     words[DoorWords + 1] = fixed.High;
+    words[DoorWords + 2] = std::uint64_t(side);
     std::uint64_t key = 0x243F6A8885A308D3ull;
     for (std::uint64_t w : words) {
         key ^= w;

@@ -4,6 +4,8 @@
 // it so.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Distance.h"
 #include "EngineGame.h"
 
@@ -39,6 +41,31 @@ TEST(RaceMeter, NeverAnswersForAnotherBoard)
         }
     }
     EXPECT_GT(changed, 0); // some turns do change a race
+}
+
+// The same door grid measured for either side and with other cells held fixed is another measure:
+// cells 62 and 63 share the key's word with the side, where a careless key would mix them up.
+TEST(RaceMeter, NeverAnswersForTheOtherSideOrOtherFixedCells)
+{
+    std::vector<ai::TCellSet> fixedSets(4);
+    fixedSets[1].Add(62);
+    fixedSets[2].Add(63);
+    fixedSets[3].Add(62);
+    fixedSets[3].Add(63);
+    for (unsigned seed : {2u, 5u, 8u, 13u}) {
+        TEngineGame game(seed);
+        const ai::TPosition dealt = *ai::PositionToPlay(game.S(), 1);
+        ai::TRaceMeter remembering;
+        for (int side = 1; side <= 2; ++side)
+            for (const ai::TCellSet& fixed : fixedSets) {
+                for (int otherSide = 1; otherSide <= 2; ++otherSide)
+                    for (const ai::TCellSet& otherFixed : fixedSets)
+                        remembering.RaceDistance(dealt, otherSide, otherFixed);
+                ai::TRaceMeter fresh;
+                EXPECT_EQ(remembering.RaceDistance(dealt, side, fixed), fresh.RaceDistance(dealt, side, fixed))
+                    << "seed " << seed << ", side " << side << ", fixed " << fixed.Low;
+            }
+    }
 }
 
 // Every door closed but those of (8,8), between a pawn on (8,7) and the goal cell (9,8). Turning (8,8)
