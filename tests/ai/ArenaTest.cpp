@@ -3,6 +3,8 @@
 // sequential test's verdicts; a position sent to another build's engine reads back the same.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "EngineGame.h"
 #include "Position.h"
 #include "StateText.h"
@@ -124,6 +126,8 @@ const TSprtCase SprtCases[] = {
     {"too_few", {0, 1, 2, 1, 0}, TSprtVerdict::Continue},
     // Two pairs split one win each: no spread measured yet, and no verdict from it.
     {"two_even_pairs", {0, 0, 2, 0, 0}, TSprtVerdict::Continue},
+    // Twenty split pairs say little: a real gain of 30 Elo would show in only one pair in twelve.
+    {"twenty_even_pairs", {0, 0, 20, 0, 0}, TSprtVerdict::Continue},
     {"no_pairs", {0, 0, 0, 0, 0}, TSprtVerdict::Continue},
 };
 
@@ -139,6 +143,30 @@ TEST(ArenaSprt, AcceptsTheHypothesisTheGamesSupport)
     const TEloEstimate strong = EloOf({5, 10, 40, 60, 85});
     EXPECT_GT(strong.Low, 100);
     EXPECT_GT(strong.High, strong.Elo);
+}
+
+// Where the deal decides most games, nine pairs in ten split. A player 30 Elo stronger then wins both
+// games of a pair in one pair in eleven and loses both in one in 150: the test, run to its verdict on
+// such matches, must accept "no gain" about as rarely as beta says, and accept the gain otherwise.
+TEST(ArenaSprt, KeepsToItsErrorRatesWhereMostPairsSplit)
+{
+    std::mt19937 generator(20261220);
+    const auto draw = [&] { return generator() / 4294967296.0; };
+    int acceptedH0 = 0, acceptedH1 = 0;
+    constexpr int Runs = 400;
+    for (int run = 0; run < Runs; ++run) {
+        TPentanomial pairs{};
+        TSprtVerdict verdict = TSprtVerdict::Continue;
+        for (int pair = 0; pair < 2000 && verdict == TSprtVerdict::Continue; ++pair) {
+            const double r = draw();
+            ++pairs[r < 0.007 ? 0 : r < 0.1 ? 4 : 2];
+            verdict = SprtOf(pairs, TSprtSetup{}).Verdict;
+        }
+        acceptedH0 += verdict == TSprtVerdict::AcceptH0;
+        acceptedH1 += verdict == TSprtVerdict::AcceptH1;
+    }
+    EXPECT_LE(acceptedH0, Runs * 8 / 100); // beta 5%, with room for the runs' own chance
+    EXPECT_EQ(acceptedH0 + acceptedH1, Runs);
 }
 
 TEST(ArenaSprt, AMatchStopsAtTheVerdict)

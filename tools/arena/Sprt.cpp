@@ -11,11 +11,16 @@ struct TMoments {
     double Pairs = 0, Mean = 0.5, Variance = 0; // of the pair's points per game, 0..1
 };
 
-// A few pairs may all have ended alike: their spread says nothing yet. One pair spread evenly over the
-// five outcomes is added to the spread (not to the mean), which the games soon outweigh.
-constexpr double PriorPairs = 1;
+// A few pairs may all have ended alike: their spread says nothing yet. Pairs spread evenly over the
+// five outcomes are added to the spread (not to the mean), which the games soon outweigh. For the
+// interval of the Elo estimate one such pair is enough. The SPRT needs eight: where nine pairs in ten
+// split, as between two players that each deal favours alike, one pair let it accept "no gain" after
+// twenty split pairs and in about one run in five where the gain was real (beta 0.05); with eight it
+// keeps to its error rates, and costs no more games where pairs split half the time.
+constexpr double EloPriorPairs = 1;
+constexpr double SprtPriorPairs = 8;
 
-TMoments MomentsOf(const TPentanomial& pairs)
+TMoments MomentsOf(const TPentanomial& pairs, double priorPairs)
 {
     TMoments m;
     for (int k = 0; k < 5; ++k)
@@ -27,8 +32,8 @@ TMoments MomentsOf(const TPentanomial& pairs)
         sum += pairs[static_cast<std::size_t>(k)] * k / 4.0;
     m.Mean = sum / m.Pairs;
     for (int k = 0; k < 5; ++k)
-        m.Variance += (pairs[static_cast<std::size_t>(k)] + PriorPairs / 5) * std::pow(k / 4.0 - m.Mean, 2);
-    m.Variance /= m.Pairs + PriorPairs;
+        m.Variance += (pairs[static_cast<std::size_t>(k)] + priorPairs / 5) * std::pow(k / 4.0 - m.Mean, 2);
+    m.Variance /= m.Pairs + priorPairs;
     return m;
 }
 
@@ -47,7 +52,7 @@ TSprtState SprtOf(const TPentanomial& pairs, const TSprtSetup& setup)
     TSprtState state;
     state.Lower = std::log(setup.Beta / (1 - setup.Alpha));
     state.Upper = std::log((1 - setup.Beta) / setup.Alpha);
-    const TMoments m = MomentsOf(pairs);
+    const TMoments m = MomentsOf(pairs, SprtPriorPairs);
     if (m.Pairs < 2)
         return state;
     const double variance = m.Variance;
@@ -61,7 +66,7 @@ TSprtState SprtOf(const TPentanomial& pairs, const TSprtSetup& setup)
 
 TEloEstimate EloOf(const TPentanomial& pairs)
 {
-    const TMoments m = MomentsOf(pairs);
+    const TMoments m = MomentsOf(pairs, EloPriorPairs);
     TEloEstimate e;
     e.Score = m.Mean;
     e.Elo = EloOfScore(m.Mean);
