@@ -69,6 +69,7 @@ TTurnCheck CheckCompleteTurn(const TPosition& start, long long nodeCap, long lon
     limits.PelletsOnlyWhenStuck = true;
     limits.HardNodes = nodeCap;
     limits.YellowPellets = false;
+    limits.PelletOnlyPawns = true;
     TAnyTurn any;
     const TSearchCount count = EnumerateTurns(start, limits, any, seen, stop);
     used = count.Nodes;

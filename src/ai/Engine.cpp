@@ -85,8 +85,17 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
     const TSearchLimits limits{.PlainNodes = budget.PlainNodes, .PelletNodes = budget.PelletNodes,
                                .PelletsOnlyWhenStuck = budget.PelletsOnlyWhenStuck,
                                .Shuffle = level == TLevel::Random ? nullptr : &generator};
-    const TSearchCount count = EnumerateTurns(*start, limits, collector, context.Own, stop);
+    TSearchCount count = EnumerateTurns(*start, limits, collector, context.Own, stop);
     context.Nodes += count.Nodes;
+    if (!count.Stopped && collector.Best.empty() && start->PowerPelletOf(PelletRed) != 0) {
+        // The last resort: a pawn without an ordinary action turns its own cell with a red pellet
+        // (its selection brings up the rules' warning, as it does for a person).
+        TSearchLimits lastResort = limits;
+        lastResort.PelletOnlyPawns = true;
+        lastResort.PelletsOnlyWhenStuck = true;
+        count = EnumerateTurns(*start, lastResort, collector, context.Own, stop);
+        context.Nodes += count.Nodes;
+    }
     if (count.Stopped) {
         result.Outcome = TOutcome::Cancelled;
         return result;

@@ -17,6 +17,14 @@ bool HasOrdinaryPlay(const TPosition& p, int pawn)
 
 bool IsPowerPellet(const TPlay& play) { return play.Kind == TPlayKind::Orange || play.Kind == TPlayKind::Red; }
 
+// A pawn that can turn its own cell with a red pellet.
+bool HasRedPlay(const TPosition& p, int pawn)
+{
+    TPlayList plays;
+    GeneratePlays(p, pawn, true, plays);
+    return std::any_of(plays.begin(), plays.end(), [](const TPlay& play) { return play.Kind == TPlayKind::Red; });
+}
+
 class TEnumerator {
 public:
     TEnumerator(const TSearchLimits& limits, ITurnVisitor& visitor, TSeenTable& seen, std::stop_token stop)
@@ -134,8 +142,9 @@ private:
         for (int i = 0; i < count; ++i) {
             const int pawn = pawns[static_cast<std::size_t>(i)];
             TPlayList plays;
-            // Selecting a pawn without an ordinary action brings up a warning: such a pawn is not chosen.
-            if (pawn != p.CurPawn && !HasOrdinaryPlay(p, pawn))
+            // Selecting a pawn without an ordinary action brings up a warning: such a pawn is not chosen,
+            // unless the search may (its red pellet is then its action).
+            if (pawn != p.CurPawn && !HasOrdinaryPlay(p, pawn) && !(pellets && CanActByPellet(p, pawn)))
                 continue;
             GeneratePlays(p, pawn, pellets, plays);
             if (pellets) {
@@ -163,15 +172,23 @@ private:
         ++Count.Nodes;
         TPosition next = p;
         ApplyPlay(next, play);
-        // A forced switch to a pawn that cannot act leaves the turn unfinishable.
-        if (next.Winner == 0 && next.Remaining > 0 && next.SwitchForced() && !HasOrdinaryPlay(next, next.CurPawn))
+        // A forced switch to a pawn that cannot act leaves the turn unfinishable. But a yellow pellet
+        // spent before this action leaves one more, so that this pawn may act again before its
+        // partner must: the rules take a yellow pellet at any moment of the turn.
+        if (next.Winner == 0 && next.Remaining > 0 && next.SwitchForced() && !HasOrdinaryPlay(next, next.CurPawn) &&
+            !CanActByPellet(next, next.CurPawn)) {
+            if (play.Kind != TPlayKind::Yellow && p.YellowHeld[static_cast<std::size_t>(p.Side - 1)] > 0)
+                Try(p, {TPlayKind::Yellow, 0, 0, 0}, inner);
             return;
+        }
         if (!FSeen.Insert(next.Hash()))
             return;
         FPath.push_back(play);
         Visit(next, inner);
         FPath.pop_back();
     }
+
+    bool CanActByPellet(const TPosition& p, int pawn) const { return FLimits.PelletOnlyPawns && HasRedPlay(p, pawn); }
 
     const TSearchLimits& FLimits;
     ITurnVisitor& FVisitor;

@@ -23,6 +23,10 @@ struct TSearchLimits {
     // blocked side from a slow one.
     long long HardNodes = 2'000'000;
     bool YellowPellets = true;        // try spending yellow pellets once the budget is spent
+    // A pawn without an ordinary action may still turn its own cell with a red pellet, but selecting
+    // it brings up a warning. With this set such a pawn may be selected, or switched to, in the second
+    // part: for the proofs that a side cannot play, and for a side that has no other turn.
+    bool PelletOnlyPawns = false;
     // The second part is walked only when the first found no complete turn, up to the first one found.
     bool PelletsOnlyWhenStuck = false;
     // When set, the second part uses power pellets only on these cells.

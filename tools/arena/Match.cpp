@@ -15,8 +15,8 @@ public:
     {
         if (kind == mtFlag)
             Winner = text == std::string(GameTexts::SideWord[1]) + GameTexts::Wins ? 1 : 2;
-        else if (kind != mtQuestion)
-            Warning = text;
+        else if (kind != mtQuestion && text != GameTexts::NoActionSelectOther && text != GameTexts::NoActionMustUndo)
+            Warning = text; // a pawn left with only its red pellet is told so, and then plays it
         return mrYes;
     }
     int Winner = 0;

@@ -1,0 +1,102 @@
+// A side is blocked only when no order of its actions completes its turn. Two turns the rules allow
+// and a search can miss: a yellow pellet spent before the action after which the partner must act,
+// so that the first pawn acts once more first; and a pawn without an ordinary action that turns its
+// own cell with a red pellet. Neither side may be declared blocked there, and the engine plays them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EngineGame.h"
+#include "GameTexts.h"
+
+namespace {
+
+// Blue's pawn 2 on (1,0) has no action: its border neighbours are walled, (1,1) has no door. Pawn 1 on
+// (2,4) walks to (2,3) and (2,2), then turns (2,1), which gives (1,1) a door: pawn 2 turns (1,1). Four
+// actions, pawn 1's three first: only with the yellow pellet Blue holds, spent before pawn 1's second.
+void ArrangeYellow(TEngineGame& game)
+{
+    TGameState& s = game.Test.Edit();
+    s.Doors = {};
+    WriteCellDoors(s.Doors, {2, 2}, 4);
+    WriteCellDoors(s.Doors, {2, 3}, 36);
+    WriteCellDoors(s.Doors, {2, 4}, 32);
+    WriteCellDoors(s.Doors, {2, 1}, 32);
+    s.PawnCoord.Items = {{{2, 4}, {1, 0}, {7, 7}, {6, 8}}};
+    for (int i = 1; i <= PowerPelletCount; ++i)
+        s.ORPellets[i].Visible = false;
+    s.Players[1].NbYPellets = 1;
+    game.Test.GiveHand(1);
+}
+
+// Blue's pawn 2 on (5,5): its one door faces Green's pawn 3 on (5,4) and no neighbour has a door, so
+// it has no ordinary action; it turns its own cell with a red pellet. Pawn 1 walks (2,3) and back.
+void ArrangeRed(TEngineGame& game)
+{
+    TGameState& s = game.Test.Edit();
+    s.Doors = {};
+    WriteCellDoors(s.Doors, {5, 5}, 32);
+    WriteCellDoors(s.Doors, {2, 4}, 32);
+    s.PawnCoord.Items = {{{2, 4}, {5, 5}, {5, 4}, {8, 8}}};
+    for (int i = 1; i <= YPelletCount; ++i)
+        s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X; // none left to pick up
+    game.Test.GiveHand(1);
+}
+
+struct TCase {
+    const char* Name;
+    void (*Arrange)(TEngineGame&);
+    const char* Turn; // a complete turn, as a player clicks it
+};
+
+const TCase Cases[] = {
+    {"yellow pellet first", ArrangeYellow, "y1 s1 m2,3 m2,2 l2,1 l1,1"},
+    {"red pellet of a pawn without actions", ArrangeRed, "s2 p3 r5,5 p3 s1 m2,3 m2,4"},
+};
+
+TEST(NotBlocked, TheRulesTurnIsFoundByTheCheckAndPlayedByEveryLevel)
+{
+    for (const TCase& c : Cases) {
+        TEngineGame rules(7);
+        c.Arrange(rules);
+        ASSERT_EQ(rules.Test.Run(c.Turn), "") << c.Name;
+        ASSERT_EQ(rules.S().Players[1].RemainingActions, 0) << c.Name << ": the rules complete the turn";
+
+        TEngineGame checked(7);
+        c.Arrange(checked);
+        EXPECT_EQ(ai::CheckTurn(checked.S(), 1), ai::TTurnCheck::CanPlay) << c.Name;
+
+        for (ai::TLevel level : {ai::TLevel::Random, ai::TLevel::Greedy, ai::TLevel::Facile, ai::TLevel::Moyen,
+                                 ai::TLevel::Fort}) {
+            TEngineGame game(7);
+            c.Arrange(game);
+            const ai::TEngineTurn turn = ai::ChooseTurn(game.S(), 1, level, 3);
+            ASSERT_EQ(turn.Outcome, ai::TOutcome::Turn) << c.Name << ", " << ai::LevelName(level);
+            // Played through the rules' commands, the turn is complete. The only message a step may
+            // raise is the rules' own about a selected pawn without an ordinary action.
+            for (const ai::TEngineAction& action : turn.Actions)
+                for (const ai::TStep& step : action.Steps) {
+                    game.Test.Messages.Shown.clear();
+                    ai::ApplyStep(game.Test.Game, step);
+                    ai::FinishAction(game.Test.Game);
+                    for (const TShownMessage& m : game.Test.Messages.Shown)
+                        EXPECT_TRUE(m.Text == GameTexts::NoActionSelectOther || m.Text == GameTexts::NoActionMustUndo)
+                            << c.Name << ", " << ai::LevelName(level) << ": " << m.Text;
+                }
+            EXPECT_EQ(game.S().Players[1].RemainingActions, 0) << c.Name << ", " << ai::LevelName(level);
+            EXPECT_EQ(game.S().CurPawn, 0) << c.Name << ", " << ai::LevelName(level);
+        }
+    }
+}
+
+// The yellow pellet spent first brings up no warning at all: the engine spends it before the action
+// that would force the switch, as a player who knows the rule would.
+TEST(NotBlocked, AYellowPelletSpentFirstRaisesNoWarning)
+{
+    TEngineGame game(7);
+    ArrangeYellow(game);
+    ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, 3), ai::TOutcome::Turn) << game.Failure;
+    EXPECT_EQ(game.S().Players[1].NbYPellets, 0);
+}
+
+} // namespace
