@@ -139,6 +139,14 @@ private:
         if (FLimits.Shuffle != nullptr && count == 2 && ((*FLimits.Shuffle)() & 1))
             std::swap(pawns[0], pawns[1]);
         const bool pellets = FPart != TPart::Plain;
+        // Switched to a pawn that cannot act, holding the yellow pellet that the last action picked up:
+        // spent now, it lets the first pawn act again (the rules warn that the pawn cannot act, and
+        // still take the pellet).
+        if (count == 1 && !pelletsOnly && !HasOrdinaryPlay(p, p.CurPawn) && !CanActByPellet(p, p.CurPawn)) {
+            if (p.YellowHeld[static_cast<std::size_t>(p.Side - 1)] > 0 && !OutOfBudget())
+                Try(p, {TPlayKind::Yellow, 0, 0, 0}, inner);
+            return;
+        }
         for (int i = 0; i < count; ++i) {
             const int pawn = pawns[static_cast<std::size_t>(i)];
             TPlayList plays;
@@ -174,10 +182,12 @@ private:
         ApplyPlay(next, play);
         // A forced switch to a pawn that cannot act leaves the turn unfinishable. But a yellow pellet
         // spent before this action leaves one more, so that this pawn may act again before its
-        // partner must: the rules take a yellow pellet at any moment of the turn.
+        // partner must: the rules take a yellow pellet at any moment of the turn. One that this action
+        // picks up is spent after it (FromHere).
+        const auto yellow = [](const TPosition& q) { return q.YellowHeld[static_cast<std::size_t>(q.Side - 1)]; };
         if (next.Winner == 0 && next.Remaining > 0 && next.SwitchForced() && !HasOrdinaryPlay(next, next.CurPawn) &&
-            !CanActByPellet(next, next.CurPawn)) {
-            if (play.Kind != TPlayKind::Yellow && p.YellowHeld[static_cast<std::size_t>(p.Side - 1)] > 0)
+            !CanActByPellet(next, next.CurPawn) && yellow(next) == yellow(p)) {
+            if (play.Kind != TPlayKind::Yellow && yellow(p) > 0)
                 Try(p, {TPlayKind::Yellow, 0, 0, 0}, inner);
             return;
         }

@@ -1,7 +1,8 @@
-// A side is blocked only when no order of its actions completes its turn. Two turns the rules allow
-// and a search can miss: a yellow pellet spent before the action after which the partner must act,
-// so that the first pawn acts once more first; and a pawn without an ordinary action that turns its
-// own cell with a red pellet. Neither side may be declared blocked there, and the engine plays them.
+// A side is blocked only when no order of its actions completes its turn. Turns the rules allow and
+// a search can miss: a yellow pellet spent before the action after which the partner must act, or
+// picked up by that action and spent after it, so that the first pawn acts once more; and a pawn
+// without an ordinary action that turns its own cell with a red pellet. No side may be declared
+// blocked there, and the engine plays them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +44,25 @@ void ArrangeRed(TEngineGame& game)
     game.Test.GiveHand(1);
 }
 
+// Blue's pawn 2 on (3,2) has no action: no neighbour has a door, and (4,2) holds Green's pawn 3.
+// Pawn 1 walks from (4,6) to (4,5) and (4,4), picking up the yellow pellet lying there; the switch to
+// pawn 2 is then forced, and pawn 2 cannot act. The pellet just picked up gives pawn 1 one more action:
+// it turns (4,3), which gives (3,3) a door, and pawn 2 turns (3,3).
+void ArrangePickedUpYellow(TEngineGame& game)
+{
+    TGameState& s = game.Test.Edit();
+    s.Doors = {};
+    WriteCellDoors(s.Doors, {4, 3}, 32);
+    WriteCellDoors(s.Doors, {4, 4}, 4);
+    WriteCellDoors(s.Doors, {4, 5}, 36);
+    WriteCellDoors(s.Doors, {4, 6}, 32);
+    s.PawnCoord.Items = {{{4, 6}, {3, 2}, {4, 2}, {8, 8}}};
+    for (int i = 1; i <= PowerPelletCount; ++i)
+        s.ORPellets[i].Visible = false;
+    s.Players[1].NbYPellets = 0;
+    game.Test.GiveHand(1);
+}
+
 struct TCase {
     const char* Name;
     void (*Arrange)(TEngineGame&);
@@ -52,6 +72,8 @@ struct TCase {
 const TCase Cases[] = {
     {"yellow pellet first", ArrangeYellow, "y1 s1 m2,3 m2,2 l2,1 l1,1"},
     {"red pellet of a pawn without actions", ArrangeRed, "s2 p3 r5,5 p3 s1 m2,3 m2,4"},
+    {"yellow pellet picked up by the action that forces the switch", ArrangePickedUpYellow,
+     "s1 m4,5 m4,4 y1 s1 l4,3 l3,3"},
 };
 
 TEST(NotBlocked, TheRulesTurnIsFoundByTheCheckAndPlayedByEveryLevel)
@@ -65,6 +87,14 @@ TEST(NotBlocked, TheRulesTurnIsFoundByTheCheckAndPlayedByEveryLevel)
         TEngineGame checked(7);
         c.Arrange(checked);
         EXPECT_EQ(ai::CheckTurn(checked.S(), 1), ai::TTurnCheck::CanPlay) << c.Name;
+        // The same board as Green's turn hands it over: what the window reads before it tells a
+        // person « Vous ne pouvez plus jouer ».
+        TEngineGame handedOver(7);
+        c.Arrange(handedOver);
+        handedOver.Test.GiveHand(2, 0);
+        handedOver.Test.Edit().Players[1].RemainingActions = 0;
+        ASSERT_EQ(ai::SideToAct(handedOver.S()), 1) << c.Name;
+        EXPECT_EQ(ai::CheckTurn(handedOver.S(), 1), ai::TTurnCheck::CanPlay) << c.Name;
 
         for (ai::TLevel level : {ai::TLevel::Random, ai::TLevel::Greedy, ai::TLevel::Facile, ai::TLevel::Moyen,
                                  ai::TLevel::Fort}) {
