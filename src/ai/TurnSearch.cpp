@@ -142,8 +142,9 @@ private:
         // Switched to a pawn that cannot act, holding the yellow pellet that the last action picked up:
         // spent now, it lets the first pawn act again (the rules warn that the pawn cannot act, and
         // still take the pellet).
-        if (count == 1 && !pelletsOnly && !HasOrdinaryPlay(p, p.CurPawn) && !CanActByPellet(p, p.CurPawn)) {
-            if (p.YellowHeld[static_cast<std::size_t>(p.Side - 1)] > 0 && !OutOfBudget())
+        if (count == 1 && !pelletsOnly && p.YellowHeld[static_cast<std::size_t>(p.Side - 1)] > 0 &&
+            !HasOrdinaryPlay(p, p.CurPawn) && !CanActByPellet(p, p.CurPawn)) {
+            if (!OutOfBudget())
                 Try(p, {TPlayKind::Yellow, 0, 0, 0}, inner);
             return;
         }
