@@ -17,6 +17,9 @@ bool HasOrdinaryPlay(const TPosition& p, int pawn)
 
 bool IsPowerPellet(const TPlay& play) { return play.Kind == TPlayKind::Orange || play.Kind == TPlayKind::Red; }
 
+// The yellow pellets the side to play holds.
+int YellowHeld(const TPosition& p) { return p.YellowHeld[static_cast<std::size_t>(p.Side - 1)]; }
+
 // A pawn that can turn its own cell with a red pellet.
 bool HasRedPlay(const TPosition& p, int pawn)
 {
@@ -122,7 +125,7 @@ private:
         if (p.Winner != 0 || p.Remaining == 0) {
             ++Count.Turns;
             FVisitor.OnTurn(p, FPath);
-            if (p.Winner != 0 || !FLimits.YellowPellets || p.YellowHeld[static_cast<std::size_t>(p.Side - 1)] == 0)
+            if (p.Winner != 0 || !FLimits.YellowPellets || YellowHeld(p) == 0)
                 return;
             // One more action from a yellow pellet.
             Try(p, {TPlayKind::Yellow, 0, 0, 0}, inner);
@@ -142,7 +145,7 @@ private:
         // Switched to a pawn that cannot act, holding the yellow pellet that the last action picked up:
         // spent now, it lets the first pawn act again (the rules warn that the pawn cannot act, and
         // still take the pellet).
-        if (count == 1 && !pelletsOnly && p.YellowHeld[static_cast<std::size_t>(p.Side - 1)] > 0 &&
+        if (count == 1 && !pelletsOnly && YellowHeld(p) > 0 &&
             !HasOrdinaryPlay(p, p.CurPawn) && !CanActByPellet(p, p.CurPawn)) {
             if (!OutOfBudget())
                 Try(p, {TPlayKind::Yellow, 0, 0, 0}, inner);
@@ -185,10 +188,9 @@ private:
         // spent before this action leaves one more, so that this pawn may act again before its
         // partner must: the rules take a yellow pellet at any moment of the turn. One that this action
         // picks up is spent after it (FromHere).
-        const auto yellow = [](const TPosition& q) { return q.YellowHeld[static_cast<std::size_t>(q.Side - 1)]; };
         if (next.Winner == 0 && next.Remaining > 0 && next.SwitchForced() && !HasOrdinaryPlay(next, next.CurPawn) &&
-            !CanActByPellet(next, next.CurPawn) && yellow(next) == yellow(p)) {
-            if (play.Kind != TPlayKind::Yellow && yellow(p) > 0)
+            !CanActByPellet(next, next.CurPawn) && YellowHeld(next) == YellowHeld(p)) {
+            if (play.Kind != TPlayKind::Yellow && YellowHeld(p) > 0)
                 Try(p, {TPlayKind::Yellow, 0, 0, 0}, inner);
             return;
         }

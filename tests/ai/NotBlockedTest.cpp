@@ -5,74 +5,68 @@
 // blocked there, and the engine plays them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "EngineGame.h"
 #include "GameTexts.h"
 
 namespace {
 
-// Blue's pawn 2 on (1,0) has no action: its border neighbours are walled, (1,1) has no door. Pawn 1 on
-// (2,4) walks to (2,3) and (2,2), then turns (2,1), which gives (1,1) a door: pawn 2 turns (1,1). Four
-// actions, pawn 1's three first: only with the yellow pellet Blue holds, spent before pawn 1's second.
-void ArrangeYellow(TEngineGame& game)
+// A board of walls but for the listed cells' doors, with Blue to play.
+struct TBoard {
+    std::vector<std::pair<TPoint, int>> Doors; // cell and door code
+    std::array<TPoint, PawnCount> Pawns;
+    bool PowerPellets; // all eight left, or none
+    bool YellowOnBoard;
+    int YellowHeld; // Blue's
+};
+
+void Arrange(TEngineGame& game, const TBoard& board)
 {
     TGameState& s = game.Test.Edit();
     s.Doors = {};
-    WriteCellDoors(s.Doors, {2, 2}, 4);
-    WriteCellDoors(s.Doors, {2, 3}, 36);
-    WriteCellDoors(s.Doors, {2, 4}, 32);
-    WriteCellDoors(s.Doors, {2, 1}, 32);
-    s.PawnCoord.Items = {{{2, 4}, {1, 0}, {7, 7}, {6, 8}}};
+    for (const auto& [cell, code] : board.Doors)
+        WriteCellDoors(s.Doors, cell, std::uint8_t(code));
+    s.PawnCoord.Items = board.Pawns;
     for (int i = 1; i <= PowerPelletCount; ++i)
-        s.ORPellets[i].Visible = false;
-    s.Players[1].NbYPellets = 1;
+        s.ORPellets[i].Visible = board.PowerPellets;
+    if (!board.YellowOnBoard)
+        for (int i = 1; i <= YPelletCount; ++i)
+            s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X;
+    s.Players[1].NbYPellets = board.YellowHeld;
     game.Test.GiveHand(1);
 }
 
+// Blue's pawn 2 on (1,0) has no action: its border neighbours are walled, (1,1) has no door. Pawn 1 on
+// (2,4) walks to (2,3) and (2,2), then turns (2,1), which gives (1,1) a door: pawn 2 turns (1,1). Four
+// actions, pawn 1's three first: only with the yellow pellet Blue holds, spent before pawn 1's second.
+const TBoard YellowFirst{{{{2, 2}, 4}, {{2, 3}, 36}, {{2, 4}, 32}, {{2, 1}, 32}},
+                         {{{2, 4}, {1, 0}, {7, 7}, {6, 8}}}, false, true, 1};
+
 // Blue's pawn 2 on (5,5): its one door faces Green's pawn 3 on (5,4) and no neighbour has a door, so
 // it has no ordinary action; it turns its own cell with a red pellet. Pawn 1 walks (2,3) and back.
-void ArrangeRed(TEngineGame& game)
-{
-    TGameState& s = game.Test.Edit();
-    s.Doors = {};
-    WriteCellDoors(s.Doors, {5, 5}, 32);
-    WriteCellDoors(s.Doors, {2, 4}, 32);
-    s.PawnCoord.Items = {{{2, 4}, {5, 5}, {5, 4}, {8, 8}}};
-    for (int i = 1; i <= YPelletCount; ++i)
-        s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X; // none left to pick up
-    game.Test.GiveHand(1);
-}
+const TBoard RedOnly{{{{5, 5}, 32}, {{2, 4}, 32}}, {{{2, 4}, {5, 5}, {5, 4}, {8, 8}}}, true, false, 0};
 
 // Blue's pawn 2 on (3,2) has no action: no neighbour has a door, and (4,2) holds Green's pawn 3.
 // Pawn 1 walks from (4,6) to (4,5) and (4,4), picking up the yellow pellet lying there; the switch to
 // pawn 2 is then forced, and pawn 2 cannot act. The pellet just picked up gives pawn 1 one more action:
 // it turns (4,3), which gives (3,3) a door, and pawn 2 turns (3,3).
-void ArrangePickedUpYellow(TEngineGame& game)
-{
-    TGameState& s = game.Test.Edit();
-    s.Doors = {};
-    WriteCellDoors(s.Doors, {4, 3}, 32);
-    WriteCellDoors(s.Doors, {4, 4}, 4);
-    WriteCellDoors(s.Doors, {4, 5}, 36);
-    WriteCellDoors(s.Doors, {4, 6}, 32);
-    s.PawnCoord.Items = {{{4, 6}, {3, 2}, {4, 2}, {8, 8}}};
-    for (int i = 1; i <= PowerPelletCount; ++i)
-        s.ORPellets[i].Visible = false;
-    s.Players[1].NbYPellets = 0;
-    game.Test.GiveHand(1);
-}
+const TBoard PickedUpYellow{{{{4, 3}, 32}, {{4, 4}, 4}, {{4, 5}, 36}, {{4, 6}, 32}},
+                            {{{4, 6}, {3, 2}, {4, 2}, {8, 8}}}, false, true, 0};
 
 struct TCase {
     const char* Name;
-    void (*Arrange)(TEngineGame&);
+    const TBoard& Board;
     const char* Turn; // a complete turn, as a player clicks it
 };
 
 const TCase Cases[] = {
-    {"yellow pellet first", ArrangeYellow, "y1 s1 m2,3 m2,2 l2,1 l1,1"},
-    {"red pellet of a pawn without actions", ArrangeRed, "s2 p3 r5,5 p3 s1 m2,3 m2,4"},
-    {"yellow pellet picked up by the action that forces the switch", ArrangePickedUpYellow,
+    {"yellow pellet first", YellowFirst, "y1 s1 m2,3 m2,2 l2,1 l1,1"},
+    {"red pellet of a pawn without actions", RedOnly, "s2 p3 r5,5 p3 s1 m2,3 m2,4"},
+    {"yellow pellet picked up by the action that forces the switch", PickedUpYellow,
      "s1 m4,5 m4,4 y1 s1 l4,3 l3,3"},
 };
 
@@ -80,17 +74,17 @@ TEST(NotBlocked, TheRulesTurnIsFoundByTheCheckAndPlayedByEveryLevel)
 {
     for (const TCase& c : Cases) {
         TEngineGame rules(7);
-        c.Arrange(rules);
+        Arrange(rules, c.Board);
         ASSERT_EQ(rules.Test.Run(c.Turn), "") << c.Name;
         ASSERT_EQ(rules.S().Players[1].RemainingActions, 0) << c.Name << ": the rules complete the turn";
 
         TEngineGame checked(7);
-        c.Arrange(checked);
+        Arrange(checked, c.Board);
         EXPECT_EQ(ai::CheckTurn(checked.S(), 1), ai::TTurnCheck::CanPlay) << c.Name;
         // The same board as Green's turn hands it over: what the window reads before it tells a
         // person « Vous ne pouvez plus jouer ».
         TEngineGame handedOver(7);
-        c.Arrange(handedOver);
+        Arrange(handedOver, c.Board);
         handedOver.Test.GiveHand(2, 0);
         handedOver.Test.Edit().Players[1].RemainingActions = 0;
         ASSERT_EQ(ai::SideToAct(handedOver.S()), 1) << c.Name;
@@ -99,7 +93,7 @@ TEST(NotBlocked, TheRulesTurnIsFoundByTheCheckAndPlayedByEveryLevel)
         for (ai::TLevel level : {ai::TLevel::Random, ai::TLevel::Greedy, ai::TLevel::Facile, ai::TLevel::Moyen,
                                  ai::TLevel::Fort}) {
             TEngineGame game(7);
-            c.Arrange(game);
+            Arrange(game, c.Board);
             const ai::TEngineTurn turn = ai::ChooseTurn(game.S(), 1, level, 3);
             ASSERT_EQ(turn.Outcome, ai::TOutcome::Turn) << c.Name << ", " << ai::LevelName(level);
             // Played through the rules' commands, the turn is complete. The only message a step may
@@ -124,7 +118,7 @@ TEST(NotBlocked, TheRulesTurnIsFoundByTheCheckAndPlayedByEveryLevel)
 TEST(NotBlocked, AYellowPelletSpentFirstRaisesNoWarning)
 {
     TEngineGame game(7);
-    ArrangeYellow(game);
+    Arrange(game, YellowFirst);
     ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, 3), ai::TOutcome::Turn) << game.Failure;
     EXPECT_EQ(game.S().Players[1].NbYPellets, 0);
 }
