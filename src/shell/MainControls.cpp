@@ -57,11 +57,15 @@ void TTorvellaMain::CreateControls()
     cbAnimation = new QCheckBox(QStringLiteral("Avec animations"), slResize);
     cbAnimation->setObjectName("cbAnimation");
     cbAnimation->setChecked(true);
-    slResize->Place(cbAnimation, QRectF(560, 40, 110, 19), GameFonts::Text(11));
-
     // Not stored, like the animation option: every run starts with two people.
     cbOpponent = new QComboBox(slResize);
     cbOpponent->setObjectName("cbOpponent");
+    // Their own style sheets before their fonts and the list's items: a style sheet set later makes
+    // the list lay out its popup a second time.
+    connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
+    ScaleCheckIndicator();
+
+    slResize->Place(cbAnimation, QRectF(560, 40, 110, 19), GameFonts::Text(11));
     // The font of "Avec animations", a little narrower: "Ordinateur moyen" and the list's arrow share 110.
     QFont opponentFont = GameFonts::Text(11);
     opponentFont.setStretch(84);
@@ -84,8 +88,6 @@ void TTorvellaMain::CreateControls()
     const QKeySequence hintKey(Qt::Key_H);
     btnHint->setShortcut(hintKey);
     btnHint->setToolTip(KeyToolTip(QStringLiteral("Indice"), hintKey));
-    connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::ScaleCheckIndicator);
-    ScaleCheckIndicator(); // before their first showing, so that they are styled once at that scale
 
     connect(btnPlay, &QPushButton::clicked, this, &TTorvellaMain::btnPlayClick);
     connect(btnUndo, &QPushButton::clicked, this, &TTorvellaMain::btnUndoClick);
