@@ -27,10 +27,12 @@ void TEngineSearch::Start(const TGameState& state, int side, ai::TLevel level, s
     // Assigning joins the worker of the search dropped above, which has been asked to stop.
     FWorker = std::jthread([this, state, side, level, seed, search](std::stop_token stop) {
         ai::TEngineTurn turn = ai::ChooseTurn(state, side, level, seed, stop);
-        if (stop.stop_requested())
-            return;
         {
+            // Read under the lock: a worker dropped just after a look outside it could still
+            // overwrite the answer of the search that replaced it, and neither would be taken.
             std::lock_guard lock(FLock);
+            if (stop.stop_requested())
+                return;
             FAnswer = std::move(turn);
             FAnswerSearch = search;
         }
