@@ -263,6 +263,8 @@ void TBoardArea::SetNumberedDeals(bool on)
 
 void TBoardArea::DealNumber(int number)
 {
+    // As for "Jouer": a take-back under way ends at once, so that it cannot put its game back later.
+    TakeBackWalk->FinishNow();
     // During the computer's turn the computer asks; on "Oui" the number is dealt on the fresh board.
     if (Computer->Playing()) {
         Computer->btnPlayClick();

@@ -2,6 +2,8 @@
 // then « Annuler » pressed back to the dealt board, each press giving the state seen at that point on
 // the way forward; the computer's turn played backwards; the computer held off until the person plays
 // on; refused while the computer thinks or plays; "Jouer" during a take-back.
+#include <QAction>
+#include <QLineEdit>
 #include <QTest>
 
 #include "../rules/StateCompare.h"
@@ -77,6 +79,8 @@ private slots:
     void computerWaitsUntilThePersonPlaysOn();
     void refusedWhileTheComputerThinksOrPlays();
     void playDuringATakeBack();
+    void dealNumberDuringATakeBack_data();
+    void dealNumberDuringATakeBack();
     void twoPeopleKeepTheUndo();
     void opponentBecomesAPersonDuringATakeBack();
 };
@@ -267,6 +271,44 @@ void TestTakeBack::playDuringATakeBack()
     const TGameState dealt = f.S();
     QTest::qWait(500);
     QVERIFY(f.S() == dealt);
+    QVERIFY(!f.ComputerPlaying());
+    QVERIFY(InvariantViolations(f.W.Board().Game()).empty());
+}
+
+void TestTakeBack::dealNumberDuringATakeBack_data()
+{
+    QTest::addColumn<bool>("betweenActions");
+    QTest::newRow("while an action goes back") << false;
+    QTest::newRow("between two actions going back") << true;
+}
+
+void TestTakeBack::dealNumberDuringATakeBack()
+{
+    // A deal number confirmed while the computer's turn goes back: as with "Jouer", the take-back
+    // ends at once, "Oui" to the question deals that board, and the board stays dealt.
+    QFETCH(bool, betweenActions);
+    TOpponentFixture f(1, true, 5);
+    QVERIFY(f.OpenAndPlayFirstTurn());
+    QVERIFY(f.WaitComputer());
+    f.W.Find<QAction>("aDealNumber")->trigger();
+    auto* entry = f.W.Find<QLineEdit>("eDealNumber");
+    QVERIFY(entry != nullptr && entry->isVisible());
+    QTest::keyClicks(entry, QStringLiteral("48213"));
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    QVERIFY(f.W.Board().TakingBack());
+    if (betweenActions)
+        QVERIFY(QTest::qWaitFor([&] { return !f.S().Animating || !f.W.Board().TakingBack(); }, 5000));
+    QVERIFY2(f.W.Board().TakingBack(), "the take-back ended before the number was confirmed");
+    QCOMPARE(f.S().Animating, !betweenActions);
+    f.Sink.Answer = mrYes;
+    QTest::keyClick(entry, Qt::Key_Return);
+    QVERIFY(!f.W.Board().TakingBack());
+    QCOMPARE(f.S().DealNumber, 48213);
+    QCOMPARE(f.S().GameMode, int(ModeDealt));
+    QVERIFY(!f.S().Animating);
+    const TGameState dealt = f.S();
+    QTest::qWait(500);
+    QVERIFY2(f.S() == dealt, "the board dealt did not stay");
     QVERIFY(!f.ComputerPlaying());
     QVERIFY(InvariantViolations(f.W.Board().Game()).empty());
 }
