@@ -176,8 +176,9 @@ void TTorvellaMain::ReplayLastClick()
 
 bool TTorvellaMain::AtRest() const
 {
+    // A take-back under way would go on over the replay's board and put its own game back there.
     const TGameState& state = FBoard->State();
-    return !state.Animating && !state.Repeating && state.PelletInUse == 0;
+    return !state.Animating && !state.Repeating && state.PelletInUse == 0 && !FBoard->TakingBack();
 }
 
 void TTorvellaMain::OpenReplay(const TGameRecord& record)

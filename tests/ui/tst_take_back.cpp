@@ -4,6 +4,7 @@
 // on; refused while the computer thinks or plays; "Jouer" during a take-back.
 #include <QAction>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../rules/StateCompare.h"
@@ -81,6 +82,7 @@ private slots:
     void playDuringATakeBack();
     void dealNumberDuringATakeBack_data();
     void dealNumberDuringATakeBack();
+    void openGameDuringATakeBack();
     void twoPeopleKeepTheUndo();
     void opponentBecomesAPersonDuringATakeBack();
 };
@@ -311,6 +313,36 @@ void TestTakeBack::dealNumberDuringATakeBack()
     QVERIFY2(f.S() == dealt, "the board dealt did not stay");
     QVERIFY(!f.ComputerPlaying());
     QVERIFY(InvariantViolations(f.W.Board().Game()).empty());
+}
+
+void TestTakeBack::openGameDuringATakeBack()
+{
+    // A saved game asked for between two actions of the computer's turn going back: it is not opened
+    // over the take-back, which goes on to where the person's turn ended, and then it opens.
+    TOpponentFixture f(1, true, 5);
+    TForwardTurn turn;
+    QVERIFY(OpenAndAnswered(f, turn));
+    QTemporaryDir folder;
+    f.SavePath = f.OpenPath = folder.filePath(QStringLiteral("p.torvella"));
+    f.W.Find<QAction>("aSaveGame")->trigger();
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !f.S().Animating || !f.W.Board().TakingBack(); }, 5000));
+    QVERIFY2(f.W.Board().TakingBack(), "the take-back ended before the game was asked for");
+    f.W.Find<QAction>("aOpenGame")->trigger();
+    QVERIFY(!f.W.Board().Replaying());
+    QVERIFY(QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000));
+    QString problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // Opened now, the replay shows the game as saved and leaves the game put aside as taken back.
+    f.W.Find<QAction>("aOpenGame")->trigger();
+    QVERIFY(f.W.Board().Replaying());
+    const TGameState shown = f.S();
+    QTest::qWait(500);
+    QVERIFY2(f.S() == shown, "the replay's board changed by itself");
+    QTest::mouseClick(f.W.Find<QPushButton>("btnReplayClose"), Qt::LeftButton);
+    QVERIFY(!f.W.Board().Replaying());
+    problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestTakeBack::twoPeopleKeepTheUndo()
