@@ -87,6 +87,9 @@ bool TGameController::KeyAction(int pawn, TPoint cell, TActionType action)
     if (FComputerTurn || ActionInProgress() || FGame.State().Repeating)
         return false;
     EndHint(); // as a press takes it away
+    // A key is a press and its release, whatever the mouse button did before: a release that a
+    // message box took (a warning shown during a press) must not make this key's pellet step repeat.
+    FLMouseIsDown = false;
     // Offered as the pointer offers it, then carried out as a click: the same rules, the same messages.
     if (pawn != 0)
         FGame.PointPawn(pawn);

@@ -366,6 +366,46 @@ private slots:
         QVERIFY(SamePosition(keys.Board->State(), mouse.Board->State()));
     }
 
+    // A warning shown during a press: the message box, modal, takes the button's release, which the
+    // board never sees. A key is still a press and its release: a power pellet step made with L after
+    // it turns the cell one sixth, as one click does, and does not go on as if the button were held.
+    void keysAfterAWarningDuringAPress_data()
+    {
+        QTest::addColumn<bool>("animations");
+        QTest::newRow("at once") << false;
+        QTest::newRow("animated") << true;
+    }
+    void keysAfterAWarningDuringAPress()
+    {
+        QFETCH(bool, animations);
+        constexpr TPoint Turnable{1, 1};
+        constexpr std::uint8_t Code = 4; // its lower-right door only, away from both pawns
+        TKeyBoard f(ClosedBoard());
+        f.Board->SetAnimations(animations);
+        f.Arrange([&](TGameState& s) {
+            s.GameMode = ModeDealt;
+            s.PawnCoord[1] = Middle; // shut in: nothing to do
+            WriteCellDoors(s.Doors, Turnable, Code); // next to pawn 2
+            for (int i = 1; i <= PowerPelletCount; ++i)
+                s.ORPellets[i].Visible = true;
+        });
+        const QPoint pawn1 = f.OnHost(f.Board->Geometry().CellToPoint(Middle));
+        QTest::mouseMove(&f.Host, pawn1);
+        QTest::mousePress(&f.Host, Qt::LeftButton, Qt::NoModifier, pawn1);
+        QCOMPARE(f.Texts, std::vector<std::string>{GameTexts::NoActionSelectOther});
+        f.Key(Qt::Key_Tab); // the ring on pawn 2, the only one offered
+        f.Key(Qt::Key_Space);
+        QCOMPARE(f.Board->State().CurPawn, 2);
+        QTest::mouseClick(f.Part("ORPellet1"), Qt::LeftButton);
+        QCOMPARE(f.Board->State().PelletInUse, 1);
+        QVERIFY(f.TabTo(Turnable));
+        f.Key(Qt::Key_L);
+        QVERIFY2(!f.Board->State().Repeating, "the step repeats as if the button were held");
+        QVERIFY2(f.WaitIdle(), "the cell goes on turning");
+        QCOMPARE(GetCellDoors(f.Board->State().Doors, Turnable), RotateDoorCode(Code, ActionTurnLeft));
+        QCOMPARE(f.Board->State().PendingAction.Pellet, -1);
+    }
+
     // The ring covers its cell's hexagon at every size, its picture taken at exactly the size shown
     // (never stretched): yellow on its band, the cell's middle left clear for the pawn.
     void ringDrawnAtItsSize()
