@@ -45,8 +45,10 @@ void TComputerPlayer::SetLevel(std::optional<ai::TLevel> level)
 void TComputerPlayer::GameChanged()
 {
     const TGameState& s = FGame.State();
-    if (FWaitRevision && *FWaitRevision != FGame.History().Revision())
-        FWaitRevision.reset(); // the person has acted, undone or selected since the take-back
+    // The person has acted, undone or selected since the take-back. A replay's positions are only
+    // looked at: closing it puts the same game back, and the computer waits on.
+    if (FWaitRevision && !FSuspended && *FWaitRevision != FGame.History().Revision())
+        FWaitRevision.reset();
     if (s.GameMode != ModeBlue && s.GameMode != ModeGreen) {
         // A win, or a new board: whatever was left of the turn is dropped; the next opening decides.
         if (Playing())

@@ -83,6 +83,7 @@ private slots:
     void dealNumberDuringATakeBack_data();
     void dealNumberDuringATakeBack();
     void openGameDuringATakeBack();
+    void computerStillWaitsAfterAReplay();
     void twoPeopleKeepTheUndo();
     void opponentBecomesAPersonDuringATakeBack();
 };
@@ -343,6 +344,37 @@ void TestTakeBack::openGameDuringATakeBack()
     QVERIFY(!f.W.Board().Replaying());
     problem = Differences(turn.End, f.S());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestTakeBack::computerStillWaitsAfterAReplay()
+{
+    // Once its turn is taken back, the computer waits for the person; a game looked at in a replay
+    // and closed again changes nothing of that.
+    TOpponentFixture f(1, false, 9);
+    TForwardTurn turn;
+    QVERIFY(OpenAndAnswered(f, turn));
+    QTemporaryDir folder;
+    f.SavePath = f.OpenPath = folder.filePath(QStringLiteral("p.torvella"));
+    f.W.Find<QAction>("aSaveGame")->trigger();
+    QVERIFY(Press(f));
+    QString problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    f.W.Find<QAction>("aOpenGame")->trigger();
+    QVERIFY(f.W.Board().Replaying());
+    QTest::mouseClick(f.W.Find<QPushButton>("btnReplayFirst"), Qt::LeftButton);
+    QTest::mouseClick(f.W.Find<QPushButton>("btnReplayClose"), Qt::LeftButton);
+    QVERIFY(!f.W.Board().Replaying());
+    QTest::qWait(300);
+    problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty() && !f.ComputerPlaying(),
+             qPrintable(QStringLiteral("the computer took over again after the replay: ") + problem));
+    // The person plays on from there: their last action taken back and made again, the computer answers.
+    QVERIFY(Press(f));
+    QVERIFY(!f.ComputerPlaying());
+    QVERIFY(f.PersonTurn(ai::TLevel::Facile, 7));
+    QVERIFY(f.ComputerPlaying());
+    QVERIFY(f.WaitComputer());
+    QCOMPARE(f.S().GameMode, 3 - Person);
 }
 
 void TestTakeBack::twoPeopleKeepTheUndo()
