@@ -47,11 +47,14 @@ TDoors TryBoard()
 }
 
 // The same board, Blue's second start cell (0,1) closed all round; its one inner neighbour (1,1) has
-// no door, so that nothing there turns either.
+// no door, so that nothing there turns either. (2,1) has none too: it is the one cell that the first
+// pawn could turn in its two actions (from (2,0), ordinarily or with an orange pellet), and turning it
+// would give (1,1) a door, which the shut-in pawn could then turn.
 TDoors ShutInBoard()
 {
     TDoors doors = TryBoard();
     WriteCellDoors(doors, {1, 1}, 0);
+    WriteCellDoors(doors, {2, 1}, 0);
     doors[{0, 1}] &= static_cast<std::uint8_t>(~DoorLowerRight); // its edge with (0,2)
     doors[{1, 0}] &= static_cast<std::uint8_t>(~DoorDown);       // its edge with (1,0)
     return doors;

@@ -232,6 +232,66 @@ private slots:
         QCOMPARE(panel.lRulesTry->text(), TryGoals::Task(page));
     }
 
+    // On the both-pawns page the second blue pawn is shut in whatever two actions the first one makes
+    // (every move and turn it is offered, one after the other; no power pellet it could use instead):
+    // the last action falls to the shut-in pawn, and the board says it must be undone.
+    void shutInWhateverThePartnerDoes()
+    {
+        using TStep = std::pair<TPoint, TActionType>;
+        const auto offered = [](TWindowDriver& d) {
+            std::vector<TStep> steps;
+            for (const TCellActionRegion& entry : Try(d).ActionRegionList) {
+                if (entry.Move)
+                    steps.push_back({entry.CellCoord, ActionMove});
+                if (entry.TurnLeft) {
+                    steps.push_back({entry.CellCoord, ActionTurnLeft});
+                    steps.push_back({entry.CellCoord, ActionTurnRight});
+                }
+            }
+            return steps;
+        };
+        const auto noPowerPellet = [](TWindowDriver& d) {
+            for (int i = 1; i <= PowerPelletCount; ++i)
+                if (SideOfPowerPellet(i) == 1 && Try(d).ORPellets[i].Clickable)
+                    return false;
+            return true;
+        };
+        TWindowFixture f;
+        TWindowDriver& d = f.W;
+        d.Animation()->setChecked(false);
+        TRulesOverlay& panel = OpenTry(d, RulesPages::BothPawns);
+        const auto replay = [&](const std::vector<TStep>& steps) {
+            d.Click(panel.btnTryAgain);
+            if (!Select(d, 1))
+                return false;
+            for (const auto& [cell, action] : steps)
+                if (!Zone(d, cell, action))
+                    return false;
+            return true;
+        };
+        const auto name = [](const TStep& step) {
+            return QStringLiteral("(%1,%2) %3").arg(step.first.X).arg(step.first.Y).arg(int(step.second));
+        };
+        const QString mustUndo =
+            QString::fromUtf8(GameTexts::NoActionMustUndo).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        QStringList freed;
+        QVERIFY(replay({}));
+        const std::vector<TStep> firsts = offered(d);
+        QVERIFY(!firsts.empty());
+        for (const TStep& first : firsts) {
+            QVERIFY(replay({first}));
+            if (!noPowerPellet(d))
+                freed << name(first) + QStringLiteral(" then a power pellet");
+            for (const TStep& second : offered(d)) {
+                QVERIFY(replay({first, second}));
+                if (Try(d).CurPawn != 2 || !Try(d).ActionRegionList.empty() ||
+                    panel.lRulesTryMessage->text() != mustUndo)
+                    freed << name(first) + QStringLiteral(" then ") + name(second);
+            }
+        }
+        QVERIFY2(freed.isEmpty(), qPrintable(freed.join(QStringLiteral("; "))));
+    }
+
     // The board's messages show on the page: the win, and the forced undo when the other pawn is shut in.
     void messagesOnThePage()
     {
