@@ -88,7 +88,9 @@ void TProgress::Saw(const TTorvellaGame& game)
     const bool playing = side == ModeBlue || side == ModeGreen;
     if (playing && FLast.GameMode == ModeDealt)
         FOpened = true;
-    if (playing && s.Players[side].RemainingActions == 4)
+    // Green takes the hand after Blue's opening turn: its first turn has four actions. (Blue's first
+    // turn has four too when Green opened, which is not what the worked turn asks for.)
+    if (side == ModeGreen && FLast.GameMode == ModeBlue && s.Players[side].RemainingActions == 4)
         FFirstTurnOfFour = true;
     if (s.CurPawn == 1 || s.CurPawn == 2)
         FSelected |= 1 << (s.CurPawn - 1);

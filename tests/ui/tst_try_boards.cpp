@@ -209,6 +209,8 @@ private slots:
         QTest::newRow("the forced undo met, not undone") << int(RulesPages::BothPawns) << "shut in";
         QTest::newRow("a move, no undo") << int(RulesPages::Undo) << "move";
         QTest::newRow("picked up, not spent") << int(RulesPages::YellowPellets) << "pick";
+        // Another action than the page's: Green opens and Blue's first turn has the four actions.
+        QTest::newRow("green opens, then blue") << int(RulesPages::WorkedTurn) << "green opens";
     }
     void notDoneBefore()
     {
@@ -218,7 +220,12 @@ private slots:
         TWindowDriver& d = f.W;
         d.Animation()->setChecked(false);
         TRulesOverlay& panel = OpenTry(d, page);
-        QVERIFY(Select(d, 1));
+        if (half == "green opens") {
+            QVERIFY(Select(d, 3) && Move(d) && Move(d) && Move(d) && Select(d, 1));
+            QCOMPARE(Try(d).Players[1].RemainingActions, 4);
+        } else {
+            QVERIFY(Select(d, 1));
+        }
         if (half == "move")
             QVERIFY(Move(d));
         if (half == "pick")
