@@ -139,7 +139,7 @@ bool TProgress::Done(int page) const
     case WorkedTurn: return FFirstTurnOfFour;
     case Undo: return FUndone;
     case YellowPellets: return FPicked && FSpentYellow;
-    case PowerPellets: return FSpentOrange || FSpentRed;
+    case PowerPellets: return FSpentOrange;
     case OrangeOrRed: return FSpentOrange && FSpentRed;
     case Win: return FWon;
     default: return false;

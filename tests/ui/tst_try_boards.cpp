@@ -211,6 +211,8 @@ private slots:
         QTest::newRow("picked up, not spent") << int(RulesPages::YellowPellets) << "pick";
         // Another action than the page's: Green opens and Blue's first turn has the four actions.
         QTest::newRow("green opens, then blue") << int(RulesPages::WorkedTurn) << "green opens";
+        // A red pellet spent where an orange one is asked for.
+        QTest::newRow("a red pellet instead") << int(RulesPages::PowerPellets) << "red";
     }
     void notDoneBefore()
     {
@@ -226,6 +228,8 @@ private slots:
         } else {
             QVERIFY(Select(d, 1));
         }
+        if (half == "red")
+            QVERIFY(UsePellet(d, 3, Try(d).PawnCoord[1], 1));
         if (half == "move")
             QVERIFY(Move(d));
         if (half == "pick")
