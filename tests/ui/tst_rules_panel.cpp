@@ -357,6 +357,41 @@ private slots:
         QCOMPARE(d.CounterText(1), counter);
     }
 
+    // While the panel shows, the window's keys act on nothing beneath it: « Annuler », « Jouer » and
+    // « Avec animations » are hidden under the veil and the reader may be on a try-it board.
+    void windowKeysActOnNothingBeneath_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Ctrl+Z: Annuler") << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("Ctrl+N: Jouer") << QKeySequence(Qt::CTRL | Qt::Key_N);
+        QTest::newRow("A: Avec animations") << QKeySequence(Qt::Key_A);
+    }
+    void windowKeysActOnNothingBeneath()
+    {
+        QFETCH(QKeySequence, key);
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        TWindowDriver& d = f.W;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        d.Animation()->setChecked(false);
+        d.Deal();
+        d.ClickPawn(1);
+        QVERIFY(d.Act(ActionMove) || d.Act(ActionTurnLeft));
+        QVERIFY(d.WaitIdle());
+        const TGameState before = d.State();
+        ClickOn(w, d.RulesButton());
+        d.Rules()->ShowPage(RulesPages::Undo);
+        ClickOn(w, d.Rules()->btnRulesTry);
+        QVERIFY(d.Rules()->Trying());
+        d.Key(Qt::Key(key[0].key()), key[0].keyboardModifiers());
+        QTest::qWait(400); // a control's shortcut clicks it a moment later
+        QVERIFY(d.RulesShown());
+        QVERIFY(d.State() == before);
+        QVERIFY(!d.Animation()->isChecked());
+        QVERIFY(f.Sink.Texts.empty());
+    }
+
     // A glide under way goes on to its end beneath the panel, and ends as it does without it.
     void glideFinishesBeneath()
     {
