@@ -37,6 +37,11 @@ bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Leave:
         FormMouseLeave();
         return false;
+    case QEvent::Hide:
+        // A hidden host gets no release: the button held on it (a pellet turn repeating) lets go here
+        // (the guide's board when its panel closes with the button down).
+        FormMouseUp();
+        return false;
     default:
         return false;
     }

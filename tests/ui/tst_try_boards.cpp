@@ -406,6 +406,37 @@ private slots:
         QVERIFY(panel.isHidden());
     }
 
+    // A power pellet's turn held down on the board when Escape closes the panel: the button's release
+    // then reaches the window beneath, not the hidden board, which stops turning all the same and is
+    // found as it was left when the panel opens again.
+    void heldTurnStopsWithThePanel()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        TWindowDriver& d = f.W;
+        d.Animation()->setChecked(false);
+        const TGameState beneath = d.State();
+        OpenTry(d, RulesPages::PowerPellets);
+        QVERIFY(Select(d, 1));
+        const std::optional<TPoint> cell = CandidateFor(d, ActionTurnLeft);
+        QVERIFY(cell);
+        d.Click(d.TryPart("ORPellet1"));
+        QCOMPARE(Try(d).PelletInUse, 1);
+        d.PressAt(d.TryZonePoint(*cell, ActionTurnLeft));
+        QVERIFY(Try(d).Repeating);
+        Key(w, Qt::Key_Escape);
+        QVERIFY(!d.RulesShown());
+        d.Release();
+        const TGameState left = Try(d);
+        QTest::qWait(1300); // more than two steps of a held turn
+        QVERIFY(!Try(d).Repeating);
+        QVERIFY(Try(d) == left);
+        d.Click(d.RulesButton());
+        QVERIFY(d.TryBoard()->isVisible());
+        QVERIFY(Try(d) == left);
+        QVERIFY(d.State() == beneath);
+    }
+
     // The board's own pointer: a hand over a pawn that may be chosen, and over a zone no pointer but
     // the action's picture.
     void pointerOnTheBoard()
