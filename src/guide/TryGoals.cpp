@@ -92,7 +92,11 @@ void TProgress::Saw(const TTorvellaGame& game)
     // turn has four too when Green opened, which is not what the worked turn asks for.)
     if (side == ModeGreen && FLast.GameMode == ModeBlue && s.Players[side].RemainingActions == 4)
         FFirstTurnOfFour = true;
-    if (s.CurPawn == 1 || s.CurPawn == 2)
+    // A pawn the reader chose: made current with the turn's records as they were. The both-pawns
+    // rule (a record added) and an undo (one taken away) make a pawn current by themselves.
+    const bool chosen = playing && s.CurPawn != FLast.CurPawn &&
+                        (side != FLast.GameMode || s.Players[side].Actions.size() == FLast.Players[side].Actions.size());
+    if (chosen && (s.CurPawn == 1 || s.CurPawn == 2))
         FSelected |= 1 << (s.CurPawn - 1);
     if (game.MustSwitchPawn())
         FSwitched = true;

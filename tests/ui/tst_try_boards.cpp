@@ -204,6 +204,8 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("half");
         QTest::newRow("one blue pawn only") << int(RulesPages::ChoosePawn) << "select";
+        // The other pawn made current by the game, not chosen by the reader.
+        QTest::newRow("the other pawn given by the both-pawns rule") << int(RulesPages::ChoosePawn) << "two moves";
         QTest::newRow("a pawn chosen, no turn") << int(RulesPages::TurnCell) << "select";
         QTest::newRow("one move, no switch yet") << int(RulesPages::BothPawns) << "move";
         QTest::newRow("the forced undo met, not undone") << int(RulesPages::BothPawns) << "shut in";
@@ -232,6 +234,10 @@ private slots:
             QVERIFY(UsePellet(d, 3, Try(d).PawnCoord[1], 1));
         if (half == "move")
             QVERIFY(Move(d));
+        if (half == "two moves") {
+            QVERIFY(Move(d) && Move(d));
+            QCOMPARE(Try(d).CurPawn, 2);
+        }
         if (half == "pick")
             QVERIFY(Zone(d, {4, 4}, ActionMove));
         if (half == "shut in") {
