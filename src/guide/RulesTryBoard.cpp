@@ -1,6 +1,11 @@
 // The try-it board: built on first use, laid out at its own size whenever the panel rescales it.
 #include "RulesTryBoard.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+
 #include "BoardArea.h"
 #include "FrenchSpacing.h"
 #include "GameFonts.h"
@@ -53,6 +58,22 @@ void TRulesTryBoard::Start(int page)
     FMessage.clear();
     FMessageFresh = false;
     BoardChanged();
+    HoverAtPointer();
+}
+
+void TRulesTryBoard::HoverAtPointer()
+{
+    // A page turned with the keys may leave the pointer resting where the old position had a zone,
+    // hidden: the new position shows at once what a move of the pointer there would show.
+    if (!isVisible())
+        return;
+    const QPoint global = QCursor::pos();
+    const QPoint local = mapFromGlobal(global);
+    if (!rect().contains(local))
+        return;
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, QGuiApplication::mouseButtons(),
+                     QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(this, &move);
 }
 
 void TRulesTryBoard::Undo()

@@ -46,6 +46,7 @@ private:
     void BoardChanged();
     void BoardSettled();
     void Relayout();
+    void HoverAtPointer();
 
     TBoardArea* FBoard = nullptr;
     QLabel* lNbActionsB = nullptr;

@@ -443,6 +443,31 @@ private slots:
         QVERIFY(d.State() == beneath);
     }
 
+    // A page turned with the keys while the pointer rests on a zone of the board: the next page's board
+    // shows at once the pointer that a move of it there would show, not the hidden pointer of a zone
+    // that board does not have.
+    void pageTurnedUnderThePointer()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        TWindowDriver& d = f.W;
+        d.Animation()->setChecked(false);
+        OpenTry(d, RulesPages::MovePawn);
+        QVERIFY(Select(d, 1));
+        const std::optional<TPoint> cell = CandidateFor(d, ActionMove);
+        QVERIFY(cell);
+        const QPoint zone = d.TryZonePoint(*cell, ActionMove);
+        d.MoveTo(zone);
+        QCOMPARE(d.CursorAt(zone), Qt::BlankCursor);
+        Key(w, Qt::Key_Right); // Les deux pions: nobody has chosen a pawn there
+        QCOMPARE(Try(d).CurPawn, 0);
+        const Qt::CursorShape shown = d.CursorAt(zone);
+        d.MoveTo(zone + QPoint(1, 0));
+        d.MoveTo(zone);
+        QCOMPARE(shown, d.CursorAt(zone));
+        QVERIFY(shown != Qt::BlankCursor);
+    }
+
     // The board's own pointer: a hand over a pawn that may be chosen, and over a zone no pointer but
     // the action's picture.
     void pointerOnTheBoard()
