@@ -91,7 +91,7 @@ void TTorvellaMain::ResumeAtStart()
 
 void TTorvellaMain::KeepGame()
 {
-    if (FFiles != nullptr && !FBoard->Replaying())
+    if (FFiles != nullptr && !FBoard->Replaying() && !(FReplay != nullptr && FReplay->Active()))
         FFiles->Keep(*FBoard, ChosenOpponent(*cbOpponent));
 }
 

@@ -80,8 +80,10 @@ void TReplayBar::Close()
 {
     if (!FActive)
         return;
-    FActive = false;
+    // Still active while the board takes play again: it holds the position shown until the window
+    // puts its game back, and that position must not be kept as the game in progress.
     FBoard.SetReplay(false);
+    FActive = false;
     ShowControls();
 }
 

@@ -134,6 +134,7 @@ private slots:
     void saveThenOpen();
     void replayStepsThroughTheGame();
     void replayOfTheGameJustFinished();
+    void replayClosedKeepsTheGamesBehindIt();
     void replayFromTheKeyboard();
     void jouerDuringAReplay();
     void menuFromTheTitleBar();
@@ -459,6 +460,46 @@ void TGameFilesTest::replayOfTheGameJustFinished()
     const QByteArray saved = FileText(fixture.SavePath);
     QVERIFY2(saved.contains("\nbleu: ordinateur facile\nvert: personne\n"), saved.constData());
     QVERIFY(saved.contains("\nfin: abandon\n"));
+}
+
+// A replay of another game, opened and closed again, leaves the games behind it as they were: the
+// game just abandoned is still replayed and saved with who played it, and the game in progress is
+// kept with its own date.
+void TGameFilesTest::replayClosedKeepsTheGamesBehindIt()
+{
+    const TWindowStateHome home;
+    QDir().mkpath(home.Path() + QStringLiteral("/torvella"));
+    QVERIFY(!WriteText(home.CurrentGame(), Headers() + "ouverture: bleu\n1. bleu B1:b1\nfin: en cours\n").isEmpty());
+    TWindowFixture fixture({700, 480}, 7, home.Path());
+    TWindowDriver& w = fixture.W;
+    QCOMPARE(w.State().DealNumber, 48213); // resumed, with the date its record gives
+    w.Animation()->setChecked(false);
+    w.Opponent()->setCurrentIndex(1); // the computer takes Green from its next turn
+    w.Deal(); // abandoned: the last game to replay
+    w.Opponent()->setCurrentIndex(0);
+    w.ClickPawn(3); // a new game under way
+    QTemporaryDir folder;
+    fixture.SavePath = folder.filePath(QStringLiteral("encours.torvella"));
+    w.Find<QAction>("aSaveGame")->trigger();
+    const QByteArray inProgress = FileText(fixture.SavePath);
+    QVERIFY(Kept(fixture));
+
+    fixture.OpenPath = QDir(folder.path()).filePath(QStringLiteral("autre.torvella"));
+    QVERIFY(!WriteText(fixture.OpenPath, Headers().replace("48213", "aucune") + "fin: en cours\n").isEmpty());
+    w.Find<QAction>("aOpenGame")->trigger();
+    QVERIFY(w.Board().Replaying());
+    w.Click(w.Find<QPushButton>("btnReplayClose"));
+    QVERIFY(!w.Board().Replaying());
+
+    w.Find<QAction>("aSaveGame")->trigger();
+    QCOMPARE(FileText(fixture.SavePath), inProgress);
+    w.Find<QAction>("aReplayLast")->trigger();
+    QVERIFY(w.Board().Replaying());
+    fixture.SavePath = folder.filePath(QStringLiteral("derniere.torvella"));
+    w.Find<QAction>("aSaveGame")->trigger();
+    const QByteArray last = FileText(fixture.SavePath);
+    QVERIFY2(last.contains("\ndate: 2025-03-02 14:05\n"), last.constData());
+    QVERIFY2(last.contains("\nbleu: personne\nvert: ordinateur facile\n"), last.constData());
 }
 
 // During a replay the board's keys step through it, whatever control has the focus: Home, Left,
