@@ -133,8 +133,15 @@ QString TTorvellaMain::ChooseFile(bool save)
     // A name to keep or change: the deal's number, which deals the board again.
     const int number = FBoard->State().DealNumber;
     const QString name = number != 0 ? QStringLiteral("partie-%1").arg(number) : QStringLiteral("partie");
-    return QFileDialog::getSaveFileName(this, DisplayText(std::string("Enregistrer la partie")),
-                                        QDir(folder).filePath(name + QLatin1String(GameFileSuffix)), filter);
+    QFileDialog dialog(this, DisplayText(std::string("Enregistrer la partie")),
+                       QDir(folder).filePath(name + QLatin1String(GameFileSuffix)), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the ending itself, so that the file it asks about before replacing one is the
+    // file written: a name typed without it would otherwise replace a saved game without a question.
+    dialog.setDefaultSuffix(QString::fromLatin1(GameFileSuffix + 1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
 }
 
 void TTorvellaMain::SaveGameClick()

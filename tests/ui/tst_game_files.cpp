@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -138,6 +139,7 @@ private slots:
     void replayFromTheKeyboard();
     void jouerDuringAReplay();
     void menuFromTheTitleBar();
+    void savingOverAGameAsks();
     void fileDialogInFrench(); // last: it installs Qt's French texts for the whole run
 };
 
@@ -627,6 +629,48 @@ void TGameFilesTest::menuFromTheTitleBar()
     QVERIFY(w.Find<QAction>("aSaveGame")->isEnabled());
     QVERIFY(w.Find<QAction>("aReplayLast")->isEnabled());
     menu->hide();
+}
+
+// A name typed without its ending in the real dialog names the file that will be written, ending
+// and all: a saved game already there is replaced only once the player has said yes.
+void TGameFilesTest::savingOverAGameAsks()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    PlaySome(w);
+    QTemporaryDir folder;
+    const QString earlier = folder.filePath(QStringLiteral("ma partie.torvella"));
+    const QByteArray text = Headers() + "fin: en cours\n";
+    QVERIFY(!WriteText(earlier, text).isEmpty());
+    fixture.Window.SetFileChooser({}); // the real dialog
+    QString question;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && box->isVisible()) {
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr && dialog->isVisible()) {
+            if (!question.isEmpty()) {
+                poll.stop();
+                dialog->reject();
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            name->setText(folder.filePath(QStringLiteral("ma partie")));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            question = QStringLiteral("?"); // no question asked, should the dialog take the name
+        }
+    });
+    poll.start();
+    QTimer::singleShot(10000, &poll, &QTimer::stop);
+    CtrlKey(fixture.Window, Qt::Key_S);
+    poll.stop();
+    QVERIFY2(question.contains(QStringLiteral("ma partie.torvella")), qPrintable(question));
+    QCOMPARE(FileText(earlier), text);
 }
 
 // The desktop's file dialog, when the desktop has none of its own, is Qt's: with Qt's translations
