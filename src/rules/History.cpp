@@ -17,6 +17,7 @@ std::uint8_t VisiblePellets(const TGameState& state)
 void TGameHistory::Dealt(const TGameState& dealt)
 {
     ++FRevision;
+    ++FDealCount;
     if (!FGame.Turns.empty()) {
         if (FGame.End != TPlayedEnd::Won)
             FGame.End = TPlayedEnd::Abandoned;

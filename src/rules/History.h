@@ -28,6 +28,8 @@ public:
     std::size_t TurnCount() const { return FGame.Turns.size(); }
     // Grows at every change: the window writes the game in progress when it has moved.
     std::uint64_t Revision() const { return FRevision; }
+    // Grows at every deal, a board dealt again by its number included: a new game.
+    std::uint64_t DealCount() const { return FDealCount; }
 
     // --- Hooks of the rules ------------------------------------------------------------------------
     void Dealt(const TGameState& dealt);
@@ -66,4 +68,5 @@ private:
     std::vector<std::vector<TBefore>> FBefore; // one per entry of each turn of FGame
     TBefore FStarting;
     std::uint64_t FRevision = 0;
+    std::uint64_t FDealCount = 0;
 };

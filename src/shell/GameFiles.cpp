@@ -40,19 +40,26 @@ void TGameFiles::Resumed(const TGameRecord& record)
     FOpponent = OpponentNamed(RecordOpponent(record).Level);
     FDealNumber = record.Game.DealNumber;
     FDoors = record.Game.Doors;
+    FResumedDeal = true;
     FKeptOpponent.reset(); // another history, whose revisions are its own: the next Keep writes
 }
 
 void TGameFiles::FollowDeal(const TBoardArea& board, TOpponent opponent)
 {
-    const TPlayedGame& game = board.Game().History().Game();
-    if (game.DealNumber != FDealNumber || game.Doors != FDoors) {
+    const TGameHistory& history = board.Game().History();
+    const TPlayedGame& game = history.Game();
+    // A resumed history counts its deals its own way; the same board dealt again is a new game too.
+    if (FResumedDeal && game.DealNumber == FDealNumber && game.Doors == FDoors)
+        FDealCount = history.DealCount();
+    FResumedDeal = false;
+    if (history.DealCount() != FDealCount || game.DealNumber != FDealNumber || game.Doors != FDoors) {
         FLastStarted = FStarted;
         FLastComputerSide = FComputerSide;
         FLastOpponent = FOpponent;
         FStarted = RecordDate(QDateTime::currentDateTime());
         FDealNumber = game.DealNumber;
         FDoors = game.Doors;
+        FDealCount = history.DealCount();
         FComputerSide = 0;
     }
     if (board.ComputerSide() != 0)

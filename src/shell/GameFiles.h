@@ -57,6 +57,8 @@ private:
     TOpponent FLastOpponent = TOpponent::TwoPlayers;
     int FDealNumber = -1;     // the deal FStarted belongs to
     TDoors FDoors{};
+    std::uint64_t FDealCount = 0; // the history's deal that FStarted belongs to
+    bool FResumedDeal = false;    // a resumed history is about to be put on the board: its deal is FStarted's
     std::uint64_t FKeptRevision = 0;
     std::optional<TOpponent> FKeptOpponent;
 };

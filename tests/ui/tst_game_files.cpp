@@ -136,6 +136,7 @@ private slots:
     void replayStepsThroughTheGame();
     void replayOfTheGameJustFinished();
     void replayClosedKeepsTheGamesBehindIt();
+    void sameDealAgainIsANewGame();
     void replayFromTheKeyboard();
     void jouerDuringAReplay();
     void menuFromTheTitleBar();
@@ -502,6 +503,41 @@ void TGameFilesTest::replayClosedKeepsTheGamesBehindIt()
     const QByteArray last = FileText(fixture.SavePath);
     QVERIFY2(last.contains("\ndate: 2025-03-02 14:05\n"), last.constData());
     QVERIFY2(last.contains("\nbleu: personne\nvert: ordinateur facile\n"), last.constData());
+}
+
+// The deal of the game under way dealt again by its number: the game is abandoned as by any new
+// deal, and « Revoir la dernière partie » shows it with its own date and who played it; the new
+// game has a date of its own.
+void TGameFilesTest::sameDealAgainIsANewGame()
+{
+    const TWindowStateHome home;
+    QDir().mkpath(home.Path() + QStringLiteral("/torvella"));
+    const QByteArray resumed = QByteArray(Headers()).replace("vert: personne", "vert: ordinateur facile") +
+                               "ouverture: bleu\n1. bleu B1:b1\nfin: en cours\n";
+    QVERIFY(!WriteText(home.CurrentGame(), resumed).isEmpty());
+    TWindowFixture fixture({700, 480}, 7, home.Path());
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    QCOMPARE(w.Board().ComputerSide(), 2);
+    CtrlKey(fixture.Window, Qt::Key_G);
+    auto* entry = w.Find<QLineEdit>("eDealNumber");
+    QTRY_VERIFY(entry->hasFocus());
+    QTest::keyClicks(entry, QStringLiteral("48213"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(w.State().GameMode, int(ModeDealt)); // « Abandonner la partie ? » answered yes
+    QCOMPARE(w.Board().Game().History().LastGame().Turns.size(), 1u);
+    QVERIFY(Kept(fixture));
+    QVERIFY(!FileText(fixture.StateHome.CurrentGame()).contains("date: 2025-03-02 14:05"));
+
+    w.Find<QAction>("aReplayLast")->trigger();
+    QVERIFY(w.Board().Replaying());
+    QTemporaryDir folder;
+    fixture.SavePath = folder.filePath(QStringLiteral("derniere.torvella"));
+    w.Find<QAction>("aSaveGame")->trigger();
+    const QByteArray last = FileText(fixture.SavePath);
+    QVERIFY2(last.contains("\ndate: 2025-03-02 14:05\n"), last.constData());
+    QVERIFY2(last.contains("\nbleu: personne\nvert: ordinateur facile\n"), last.constData());
+    QVERIFY(last.contains("\nfin: abandon\n"));
 }
 
 // During a replay the board's keys step through it, whatever control has the focus: Home, Left,
