@@ -93,7 +93,12 @@ TGameRecord TGameFiles::Record(const TBoardArea& board, TOpponent opponent)
 TGameRecord TGameFiles::LastRecord(const TBoardArea& board)
 {
     FollowDeal(board, FOpponent);
-    return RecordOf(board.Game().History().LastGame(), Setting(FLastOpponent, FLastComputerSide), FLastStarted);
+    return LastRecord(board.Game().History());
+}
+
+TGameRecord TGameFiles::LastRecord(const TGameHistory& history) const
+{
+    return RecordOf(history.LastGame(), Setting(FLastOpponent, FLastComputerSide), FLastStarted);
 }
 
 std::string TGameFiles::Save(const QString& path, const TGameRecord& record) const

@@ -32,6 +32,8 @@ public:
     // The game on the board, or the one before it (History().LastGame()), as a record.
     TGameRecord Record(const TBoardArea& board, TOpponent opponent);
     TGameRecord LastRecord(const TBoardArea& board);
+    // The same of a game put aside by a replay, whose deals were all followed before it.
+    TGameRecord LastRecord(const TGameHistory& history) const;
     // « Enregistrer la partie… »: an empty text once written, else the French reason.
     std::string Save(const QString& path, const TGameRecord& record) const;
     // « Ouvrir une partie… »: Error holds the French reason when it cannot be read.

@@ -116,7 +116,7 @@ void TTorvellaMain::rMenuClick()
         FFileMenu->addActions({aSaveGame, aOpenGame, aDealNumber, aReplayLast});
     }
     aSaveGame->setEnabled(FBoard->State().GameMode != ModeNoGame);
-    aReplayLast->setEnabled(!FBoard->Game().History().LastGame().Turns.empty());
+    aReplayLast->setEnabled(!PlayedHistory().LastGame().Turns.empty());
     FFileMenu->popup(rTitleBar->rMenu->mapToGlobal(QPoint(0, rTitleBar->rMenu->height())));
 }
 
@@ -174,11 +174,17 @@ void TTorvellaMain::OpenGameClick()
     OpenReplay(read.Record);
 }
 
+const TGameHistory& TTorvellaMain::PlayedHistory() const
+{
+    // A replay's board holds the history of the record shown, whose last game is not the player's.
+    return FBoard->Replaying() && FBeforeReplay ? FBeforeReplay->History : FBoard->Game().History();
+}
+
 void TTorvellaMain::ReplayLastClick()
 {
-    if (FBoard->Game().History().LastGame().Turns.empty() || !AtRest())
+    if (PlayedHistory().LastGame().Turns.empty() || !AtRest())
         return;
-    OpenReplay(FFiles->LastRecord(*FBoard));
+    OpenReplay(FBoard->Replaying() ? FFiles->LastRecord(PlayedHistory()) : FFiles->LastRecord(*FBoard));
 }
 
 bool TTorvellaMain::AtRest() const

@@ -135,6 +135,7 @@ private slots:
     void saveThenOpen();
     void replayStepsThroughTheGame();
     void replayOfTheGameJustFinished();
+    void lastGameDuringAReplay();
     void replayClosedKeepsTheGamesBehindIt();
     void sameDealAgainIsANewGame();
     void replayFromTheKeyboard();
@@ -463,6 +464,39 @@ void TGameFilesTest::replayOfTheGameJustFinished()
     const QByteArray saved = FileText(fixture.SavePath);
     QVERIFY2(saved.contains("\nbleu: ordinateur facile\nvert: personne\n"), saved.constData());
     QVERIFY(saved.contains("\nfin: abandon\n"));
+}
+
+// During the replay of an opened game that was won, « Revoir la dernière partie » still means the
+// game played before the one put aside, with who played it; the way back is to the game put aside.
+void TGameFilesTest::lastGameDuringAReplay()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    PlaySome(w);
+    w.Opponent()->setCurrentIndex(1); // the computer takes Blue from its next turn
+    const TPlayedGame played = w.Board().Game().History().Game();
+    const TGameState last = w.State();
+    w.Deal(); // abandoned
+    w.Opponent()->setCurrentIndex(0);
+    w.ClickPawn(3); // the game put aside
+    const TGameState aside = w.State();
+    fixture.OpenPath = QStringLiteral(RECORD_CORPUS "/won-game.torvella");
+    w.Find<QAction>("aOpenGame")->trigger();
+    QVERIFY(w.Board().Replaying());
+    QCOMPARE(w.State().GameMode, int(ModeBlue)); // the winning move shown
+
+    w.Find<QAction>("aReplayLast")->trigger();
+    QVERIFY(w.Board().Replaying());
+    QCOMPARE(Differences(w.State(), last), QString());
+    QVERIFY(w.Board().Game().History().Game().Turns == played.Turns);
+    QTemporaryDir folder;
+    fixture.SavePath = folder.filePath(QStringLiteral("derniere.torvella"));
+    w.Find<QAction>("aSaveGame")->trigger();
+    const QByteArray saved = FileText(fixture.SavePath);
+    QVERIFY2(saved.contains("\nbleu: ordinateur facile\nvert: personne\n"), saved.constData());
+    w.Click(w.Find<QPushButton>("btnReplayClose"));
+    QVERIFY(!w.Board().Replaying());
+    QCOMPARE(Differences(w.State(), aside), QString());
 }
 
 // A replay of another game, opened and closed again, leaves the games behind it as they were: the

@@ -22,6 +22,7 @@ class TArtworkBox;
 class TBoardArea;
 class TClientArea;
 class TDealEntry;
+class TGameHistory;
 class TGameFiles;
 class TMessageForm;
 class TReplayBar;
@@ -107,6 +108,8 @@ private:
     void PlayOn(const TGameToResume& game, const TGameRecord& record);
     // No action or pellet use under way: the board can be put aside for a replay.
     bool AtRest() const;
+    // The history of the game played: the board's, or during a replay the game's put aside.
+    const TGameHistory& PlayedHistory() const;
     // The replay's controls and the deal number's entry are built on their first showing.
     TReplayBar* ReplayBar();
     TDealEntry* DealEntry();
