@@ -144,12 +144,20 @@ void TGameHistory::Undone(const TGameState& state)
         return check.CurPawn == state.CurPawn && check.Visible == VisiblePellets(state)
                && check.UndoEnabled == state.UndoEnabled;
     };
-    // The undone action is the last entry but the selections after it. The undo gave back the state
-    // before it, or, when pellet uses that turned nothing came just before it, the state before them.
+    // The undone action is the last entry that made a record and whose record is still there: the
+    // last one but the selections after it, or before it the actions taken back by undos kept as
+    // entries. The undo gave back the state before it, or, when pellet uses that turned nothing came
+    // just before it, the state before them; then the action goes with everything after it, so that
+    // uses and undos repeated in a turn do not make its line grow without end.
     std::size_t last = played.size();
-    while (last > 0 && played[last - 1].Kind == TPlayedKind::Select)
-        --last;
-    if (last > 0 && played[last - 1].Kind != TPlayedKind::Undo && !cancelled(played[last - 1])) {
+    for (int undos = 0; last > 0; --last) {
+        const TPlayed& entry = played[last - 1];
+        if (entry.Kind == TPlayedKind::Undo)
+            ++undos;
+        else if (entry.Kind != TPlayedKind::Select && !cancelled(entry) && undos-- == 0)
+            break;
+    }
+    if (last > 0) {
         std::size_t first = last - 1;
         while (!gaveBack(before[first]) && first > 0 && cancelled(played[first - 1]))
             --first;

@@ -5,7 +5,8 @@
 // An action followed by its undo is left out of the history when that undo gave back exactly the
 // state before the action; otherwise (« Annuler » showing another pellet of the kind than the one
 // used, see Undo.cpp) the undo is kept as an entry, so that replaying the history always reaches
-// the very state of the game.
+// the very state of the game. A later undo that gives back the state before an earlier action drops
+// that action with everything after it, kept undos included.
 //
 // Memory: one TGameState per turn begun (488 bytes and its short lists, under 1 KB) and 48 bytes per
 // entry: about 1 MB for a game of 1000 turns, linear in the game's length. A position set by hand

@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         TEntriesCase{"n s1 m1,1 m1,0", {"1. bleu B1:b1 B1:b0"}},
         TEntriesCase{"n s1 m1,1 m1,0 u", {"1. bleu B1:b1"}},
         TEntriesCase{"n s1 m1,1 m1,0 u u", {"1. bleu B1"}},
+        // the undo of a second orange use shows the first pellet again: kept, it is the only way there
+        TEntriesCase{"n s1 p1 l1,1*2 p1 p2 r1,1*3 p2 u", {"1. bleu B1:O1:b1g2 B1:O2:b1d3 A"}},
+        // the first use taken back too: the turn is back where it was, and so is its line, however
+        // many times the player goes round
+        TEntriesCase{"n s1 p1 l1,1*2 p1 p2 r1,1*3 p2 u u", {"1. bleu B1"}},
+        TEntriesCase{"n s1 p1 l1,1*2 p1 p2 r1,1*3 p2 u u p1 l1,1*2 p1 p2 r1,1*3 p2 u u m1,1", {"1. bleu B1:b1"}},
         // Green opens
         TEntriesCase{"n s4 m8,8", {"1. vert V2:i8"}},
         // a new deal starts a new history
