@@ -106,7 +106,7 @@ private:
     void CloseReplay();
     void ResumeHereClick();
     void PlayOn(const TGameToResume& game, const TGameRecord& record);
-    // No action or pellet use under way: the board can be put aside for a replay.
+    // No action, pellet use or take-back under way: the board can be put aside for a replay.
     bool AtRest() const;
     // The history of the game played: the board's, or during a replay the game's put aside.
     const TGameHistory& PlayedHistory() const;
