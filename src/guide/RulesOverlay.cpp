@@ -212,15 +212,3 @@ void TRulesOverlay::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
 }
-
-bool TRulesOverlay::event(QEvent* event)
-{
-    // The window's keys (« Annuler », « Jouer », « Avec animations »...) would act on the game hidden
-    // under the veil while the reader plays on a try-it board: the panel takes them, as it takes the
-    // board's own keys.
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
-    return TOverlayPanel::event(event);
-}

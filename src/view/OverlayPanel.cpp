@@ -27,6 +27,18 @@ void TOverlayPanel::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+bool TOverlayPanel::event(QEvent* event)
+{
+    // The window's keys (« Annuler », « Jouer », « Avec animations »...) would act on the game hidden
+    // under the veil, or, beneath the rules, while the reader plays on a try-it board: the panel
+    // takes them, as it takes the board's own keys.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return TScaledLayout::event(event);
+}
+
 bool TOverlayPanel::focusNextPrevChild(bool)
 {
     return false;

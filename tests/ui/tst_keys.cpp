@@ -171,6 +171,37 @@ private slots:
         QVERIFY(w.RingShown());
     }
 
+    void windowKeysActOnNothingBeneathAbout_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Ctrl+Z: Annuler") << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("Ctrl+N: Jouer") << QKeySequence(Qt::CTRL | Qt::Key_N);
+        QTest::newRow("A: Avec animations") << QKeySequence(Qt::Key_A);
+        QTest::newRow("F1: Règles") << QKeySequence(Qt::Key_F1);
+    }
+    // While « À propos » shows, the window's keys leave the game beneath as it is.
+    void windowKeysActOnNothingBeneathAbout()
+    {
+        QFETCH(QKeySequence, key);
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        w.Animation()->setChecked(false);
+        w.Deal();
+        w.ClickPawn(1);
+        QVERIFY(w.Act(ActionMove) || w.Act(ActionTurnLeft));
+        QVERIFY(w.WaitIdle());
+        const TGameState before = w.State();
+        w.OpenAbout();
+        QVERIFY(w.AboutShown());
+        w.Key(Qt::Key(key[0].key()), key[0].keyboardModifiers());
+        QTest::qWait(400); // a control's shortcut clicks it a moment later
+        QVERIFY(w.AboutShown());
+        QVERIFY(!w.RulesShown());
+        QVERIFY(w.State() == before);
+        QVERIFY(!w.Animation()->isChecked());
+        QVERIFY(f.Sink.Texts.empty());
+    }
+
     // Shift+F1 opens « À propos » as its title-bar button does, whatever control has the focus, and
     // the button's tooltip names the key.
     void aboutOpensOnItsKey()

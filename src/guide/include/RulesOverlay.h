@@ -55,8 +55,6 @@ public:
 protected:
     // The arrows turn the pages.
     void keyPressEvent(QKeyEvent* event) override;
-    // No key of the window's acts while the panel shows.
-    bool event(QEvent* event) override;
 
 private:
     void CreateTry();

@@ -1,6 +1,7 @@
 // TOverlayPanel: a panel over the whole client area (the rules, the about panel) that takes the keys
 // while it shows. It opens on top with the keyboard's focus, Tab does not leave it (a control beneath
-// taking the focus would take Escape with it), and Escape closes it.
+// taking the focus would take Escape with it), Escape closes it, and no shortcut of the window's acts
+// beneath it.
 #pragma once
 
 #include "ScaledLayout.h"
@@ -17,4 +18,6 @@ protected:
     // Escape hides it; Tab and Shift+Tab stay here; other keys go on to the parent.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // No key of the window's acts while the panel shows.
+    bool event(QEvent* event) override;
 };
