@@ -1,7 +1,17 @@
 // Following the game: turns, entries, undos left out when exact, and turns taken back.
 #include "History.h"
 
+#include <atomic>
+
 namespace {
+
+// One count for every history of the process: a history rebuilt from a record or made anew never
+// reads a revision that another has read, and a copy reads its original's until either changes.
+std::uint64_t NextRevision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 std::uint8_t VisiblePellets(const TGameState& state)
 {
@@ -16,7 +26,7 @@ std::uint8_t VisiblePellets(const TGameState& state)
 
 void TGameHistory::Dealt(const TGameState& dealt)
 {
-    ++FRevision;
+    FRevision = NextRevision();
     ++FDealCount;
     if (!FGame.Turns.empty()) {
         if (FGame.End != TPlayedEnd::Won)
@@ -32,7 +42,7 @@ void TGameHistory::Dealt(const TGameState& dealt)
 
 void TGameHistory::HandOver(const TGameState& before, int side)
 {
-    ++FRevision;
+    FRevision = NextRevision();
     FTurnStarts.push_back(before);
     FTurnStarts.back().PendingAction = TAction{};
     FGame.Turns.push_back({side, {}});
@@ -41,7 +51,7 @@ void TGameHistory::HandOver(const TGameState& before, int side)
 
 void TGameHistory::AddSelection(int pawn, int from)
 {
-    ++FRevision;
+    FRevision = NextRevision();
     if (FGame.Turns.empty())
         return;
     std::vector<TPlayed>& played = FGame.Turns.back().Played;
@@ -117,7 +127,7 @@ void TGameHistory::PelletCancelled(const TGameState& state, int powerPellet)
 
 void TGameHistory::AddEntry(const TPlayed& entry)
 {
-    ++FRevision;
+    FRevision = NextRevision();
     std::vector<TPlayed>& played = FGame.Turns.back().Played;
     std::vector<TBefore>& before = FBefore.back();
     TBefore check = FStarting;
@@ -134,7 +144,7 @@ void TGameHistory::AddEntry(const TPlayed& entry)
 
 void TGameHistory::Undone(const TGameState& state)
 {
-    ++FRevision;
+    FRevision = NextRevision();
     if (FGame.Turns.empty())
         return;
     std::vector<TPlayed>& played = FGame.Turns.back().Played;
@@ -179,7 +189,7 @@ void TGameHistory::Undone(const TGameState& state)
 
 void TGameHistory::Won(int side)
 {
-    ++FRevision;
+    FRevision = NextRevision();
     if (FGame.Turns.empty())
         return;
     FGame.End = TPlayedEnd::Won;
@@ -188,7 +198,7 @@ void TGameHistory::Won(int side)
 
 TGameState TGameHistory::TakeBackTurn()
 {
-    ++FRevision;
+    FRevision = NextRevision();
     TGameState start = std::move(FTurnStarts.back());
     FTurnStarts.pop_back();
     FGame.Turns.pop_back();

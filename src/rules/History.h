@@ -27,7 +27,9 @@ public:
     // The game before it, once won or abandoned by a new deal; no turns when there was none.
     const TPlayedGame& LastGame() const { return FLastGame; }
     std::size_t TurnCount() const { return FGame.Turns.size(); }
-    // Grows at every change: the window writes the game in progress when it has moved.
+    // Grows at every change; once changed, never shared by two histories but a copy and its original:
+    // the window writes the game in progress when it has moved, the computer waits after a
+    // take-back until it has.
     std::uint64_t Revision() const { return FRevision; }
     // Grows at every deal, a board dealt again by its number included: a new game.
     std::uint64_t DealCount() const { return FDealCount; }

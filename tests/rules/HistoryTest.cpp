@@ -100,6 +100,23 @@ protected:
     std::vector<TGameState> blueBefore; // after the opening selection, then after each Blue action
 };
 
+// Two games played alike keep histories of their own: the window and the computer tell a game put
+// back (a copy, the same revision) from another one put on the board (never the same revision).
+TEST(HistoryRevision, SharedOnlyByACopy)
+{
+    TTestGame first(3), second(3);
+    ASSERT_EQ(first.Run("n s1 t"), "");
+    ASSERT_EQ(second.Run("n s1 t"), "");
+    ASSERT_TRUE(first.S() == second.S());
+    EXPECT_NE(first.Game.History().Revision(), second.Game.History().Revision());
+    const TGameHistory copy = first.Game.History();
+    EXPECT_EQ(copy.Revision(), first.Game.History().Revision());
+    const std::uint64_t before = first.Game.History().Revision();
+    ASSERT_EQ(first.Run("u"), "");
+    EXPECT_GT(first.Game.History().Revision(), before);
+    EXPECT_NE(first.Game.History().Revision(), second.Game.History().Revision());
+}
+
 // Each turn taken back gives back the state its side took the hand in, to the dealt board.
 TEST_F(TakeBack, TurnsGoBackToTheStatesTheyStartedFrom)
 {
