@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 #include "ArtworkBox.h"
@@ -108,8 +109,11 @@ void TTorvellaMain::ScaleCheckIndicator()
                                    .arg(std::max(5, static_cast<int>(std::lround(12 * sx))));
     if (cbOpponent->styleSheet() != comboSheet)
         cbOpponent->setStyleSheet(comboSheet);
-    // The check box's square follows the layout's height like its text, the gap to the text its width.
-    const int side = std::max(1, static_cast<int>(std::lround(13 * slResize->ScaleY())));
+    // The check box's square follows the layout's height like its text, the gap to the text its width;
+    // on a window taller than it is wide the square follows the width instead, so that it never takes
+    // more of the box's width than at the design size and leaves the text its room (the style draws
+    // its tick in a square: a narrower box would put the tick over the text).
+    const int side = std::max(1, static_cast<int>(std::lround(13 * std::min(sx, slResize->ScaleY()))));
     const int gap = std::max(1, static_cast<int>(std::lround(4 * sx)));
     const QString checkSheet =
         QStringLiteral("QCheckBox { spacing: %2px; } QCheckBox::indicator { width: %1px; height: %1px; }")

@@ -35,6 +35,7 @@ const TClientSize Sizes[] = {
     {"first showing on a full-HD screen", FirstClient(1920)},
     {"first showing on a 4K screen", FirstClient(3840)},
     {"stretched 1400 x 480", {1400, 480}},
+    {"tall and narrow 388 x 850", {388, 850}},
     {"4K 3840 x 2160", {3840, 2160}},
 };
 
