@@ -59,6 +59,7 @@ void TBoardView::RefreshBitmaps()
         return;
     TImageList& images = TImageList::Instance();
     const qreal ratio = devicePixelRatioF();
+    FBitmapRatio = ratio;
     DoorBitmap = images.Picture(ImgDoor, PixelSquare(FGeometry.DoorSize, ratio));
     YPelletBitmap = images.Picture(ImgPelletY, PixelSquare(FGeometry.PelletSize, ratio));
 
@@ -99,6 +100,9 @@ void TBoardView::paintEvent(QPaintEvent*)
 {
     if (FGeometry.SideSize <= 0)
         return;
+    // A screen of other pixels per point, the window's size unchanged: take the pictures for it.
+    if (devicePixelRatioF() != FBitmapRatio)
+        RefreshBitmaps();
     QPainter painter(this);
     pbBoardPaint(painter);
 }

@@ -51,4 +51,6 @@ private:
     // The board picture drawn at its exact float rectangle, on whole pixels from FBoardOrigin.
     QPixmap FBoardPicture;
     QPoint FBoardOrigin;
+    // The device pixel ratio the pictures above were taken at.
+    qreal FBitmapRatio = 0;
 };
