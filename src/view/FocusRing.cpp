@@ -19,11 +19,23 @@ void TFocusRing::ShowAround(QPointF centre, float side)
                         static_cast<int>(std::lround(centre.y() - cell.height() / 2)));
     const QSize size(static_cast<int>(std::lround(cell.width())), static_cast<int>(std::lround(cell.height())));
     setGeometry(QRect(corner, size));
-    const QSize pixels = (QSizeF(size) * devicePixelRatioF()).toSize();
+    TakePicture();
+    show();
+    raise();
+}
+
+void TFocusRing::TakePicture()
+{
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
     if (pixels != FPixels) {
         FPixels = pixels;
         SetPicture(TImageList::Instance().Extra(ImgFocusRing, pixels));
     }
-    show();
-    raise();
+}
+
+void TFocusRing::paintEvent(QPaintEvent* event)
+{
+    // The window went to a screen of other pixels per point while the ring stood still.
+    TakePicture();
+    TPictureBox::paintEvent(event);
 }

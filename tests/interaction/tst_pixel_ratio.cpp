@@ -32,6 +32,18 @@ TGameState GameWithDoorsAndPellets()
     return state;
 }
 
+// Blue to play with pawn 1 in the middle of its neighbours, each of them a candidate.
+TGameState Surrounded()
+{
+    TGameState state = ClosedBoard();
+    state.PawnCoord[1] = TPoint{4, 4};
+    state.CurPawn = 1;
+    state.Players[1].RemainingActions = 3;
+    for (TPoint cell : {TPoint{4, 3}, TPoint{5, 3}, TPoint{5, 4}, TPoint{4, 5}, TPoint{3, 5}, TPoint{3, 4}})
+        state.ActionRegionList.push_back({cell, true, true});
+    return state;
+}
+
 QScreen* ScreenNamed(const QString& name)
 {
     for (QScreen* screen : QGuiApplication::screens())
@@ -53,6 +65,8 @@ class TPixelRatioTest : public QObject {
 private slots:
     void boardFollowsTheScreen_data();
     void boardFollowsTheScreen();
+    void focusRingFollowsTheScreen_data() { boardFollowsTheScreen_data(); }
+    void focusRingFollowsTheScreen();
 };
 
 void TPixelRatioTest::boardFollowsTheScreen_data()
@@ -84,6 +98,38 @@ void TPixelRatioTest::boardFollowsTheScreen()
     moved.Board->LayoutBoard();
     MoveTo(moved, end);
     QCOMPARE(moved.Host.devicePixelRatioF(), end->devicePixelRatio());
+    const QImage seen = moved.Grab();
+
+    QCOMPARE(seen.size(), expected.size());
+    QCOMPARE(seen, expected);
+}
+
+void TPixelRatioTest::focusRingFollowsTheScreen()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QScreen* const start = ScreenNamed(from);
+    QScreen* const end = ScreenNamed(to);
+    QVERIFY(start && end);
+
+    // The ring put round a cell from the keyboard on the screen it is shown on.
+    TBoardAreaFixture reference(Surrounded(), {700, 480});
+    MoveTo(reference, end);
+    reference.Board->LayoutBoard();
+    QTest::keyClick(&reference.Host, Qt::Key_Tab);
+    QWidget* const shownRing = reference.Part("rFocusRing");
+    QVERIFY(shownRing && shownRing->isVisible());
+    const QImage expected = reference.Grab();
+
+    // The same ring put there on the other screen, then taken to that one.
+    TBoardAreaFixture moved(Surrounded(), {700, 480});
+    MoveTo(moved, start);
+    moved.Board->LayoutBoard();
+    QTest::keyClick(&moved.Host, Qt::Key_Tab);
+    QWidget* const ring = moved.Part("rFocusRing");
+    QVERIFY(ring && ring->isVisible());
+    QCOMPARE(ring->geometry(), shownRing->geometry());
+    MoveTo(moved, end);
     const QImage seen = moved.Grab();
 
     QCOMPARE(seen.size(), expected.size());

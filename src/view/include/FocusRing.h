@@ -14,6 +14,12 @@ public:
     // Shows the ring round the cell centred at centre, for cells of the given side (its circumradius).
     void ShowAround(QPointF centre, float side);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // Takes the picture at the ring's size in device pixels, unless it is held at that size already.
+    void TakePicture();
+
     QSize FPixels; // the size of the picture held, in device pixels
 };
