@@ -41,7 +41,6 @@ void TGameFiles::Resumed(const TGameRecord& record)
     FDealNumber = record.Game.DealNumber;
     FDoors = record.Game.Doors;
     FResumedDeal = true;
-    FKeptOpponent.reset(); // another history, whose revisions are its own: the next Keep writes
 }
 
 void TGameFiles::FollowDeal(const TBoardArea& board, TOpponent opponent)
