@@ -20,7 +20,7 @@ lintian --pedantic --display-info --display-experimental --fail-on error,warning
 
 # A package of the same version left installed by an earlier run would not be replaced.
 if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq "$name"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "$name"
 fi
 
 step "autopkgtest on this machine (null runner): installs the package and runs debian/tests"
@@ -30,7 +30,7 @@ rm -rf "$dir/autopkgtest"
 
 step "purge: nothing of the package stays in /usr"
 dpkg-query -L "$name" | sort >"$dir/installed-files"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq "$name"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "$name"
 left=()
 while read -r path; do
   case "$path" in /usr/*) ;; *) continue ;; esac
