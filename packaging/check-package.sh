@@ -25,8 +25,14 @@ fi
 
 step "autopkgtest on this machine (null runner): installs the package and runs debian/tests"
 rm -rf "$dir/autopkgtest"
-"${sudo[@]}" autopkgtest --output-dir "$dir/autopkgtest" "$changes" -- null ||
-  fail "autopkgtest (logs in $dir/autopkgtest)"
+status=0
+"${sudo[@]}" autopkgtest --output-dir "$dir/autopkgtest" "$changes" -- null || status=$?
+# Through sudo its logs are root's: they go back to the user, or the next scripts/package.sh could not
+# empty build/package.
+if [ ${#sudo[@]} -gt 0 ] && [ -e "$dir/autopkgtest" ]; then
+  "${sudo[@]}" chown -R "$(id -u):$(id -g)" "$dir/autopkgtest"
+fi
+[ "$status" = 0 ] || fail "autopkgtest (logs in $dir/autopkgtest)"
 
 step "purge: nothing of the package stays in /usr"
 dpkg-query -L "$name" | sort >"$dir/installed-files"
