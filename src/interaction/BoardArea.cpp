@@ -355,6 +355,10 @@ void TBoardArea::SeedHints(std::uint32_t seed)
 
 int TBoardArea::ShowMsg(const std::string& text, TMsgType kind)
 {
+    // The rules speak in the middle of an action: the board behind the box shows where they stand
+    // (the pawn they selected, the strips and pellets), not the position before the click.
+    pbBoard->update();
+    ShowPartsState();
     TBoardMessage message{text, kind, mrCancel};
     emit MessageToShow(message);
     return message.Answer;

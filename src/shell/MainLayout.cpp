@@ -80,11 +80,16 @@ bool TTorvellaMain::tResizeTimer()
 
 void TTorvellaMain::ShowControlsState()
 {
+    ShowControls();
+    KeepGame();
+}
+
+void TTorvellaMain::ShowControls()
+{
     const TGameState& state = FBoard->State();
     lNbActionsB->setText(QString::fromStdString(state.CounterText[1]));
     lNbActionsG->setText(QString::fromStdString(state.CounterText[2]));
     btnUndo->setEnabled(FBoard->UndoAvailable());
     btnHint->setEnabled(FBoard->HintAvailable());
     ShowDealNumber();
-    KeepGame();
 }

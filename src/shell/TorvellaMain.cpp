@@ -145,6 +145,7 @@ void TTorvellaMain::CreateBoard()
 
 void TTorvellaMain::ShowBoardMessage(TBoardMessage& message)
 {
+    ShowControls(); // the counter and "Annuler" behind the box say what the message speaks of
     message.Answer = ShowMsg(message.Text, message.Kind);
 }
 

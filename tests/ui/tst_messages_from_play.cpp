@@ -84,14 +84,20 @@ struct TMessageCase {
     const char* Shown; // the label's text, a "\r\n" shown as a line break
     const char* Buttons;
     int Answer;
+    // What the window shows behind the box while it is up: the counter of the side that acted and
+    // whether "Annuler" takes clicks, as the rules stand when the message is given.
+    int Side;
+    const char* Counter;
+    bool UndoOn;
 };
 
 const TMessageCase Cases[] = {
     {"no action left", ForcedSwitchToAWalledPawn,
-     "Ce pion n'a plus d'actions possibles.\nIl faut annuler au moins la dernière action", "OK", mrOk},
-    {"green wins", GreenReachesBlueStart, "vert gagne", "OK", mrOk},
-    {"abandon, Non", PlayAgainMidGame, "Abandonner la partie ?", "Oui Non", mrNo},
-    {"abandon, Oui", PlayAgainMidGame, "Abandonner la partie ?", "Oui Non", mrYes},
+     "Ce pion n'a plus d'actions possibles.\nIl faut annuler au moins la dernière action", "OK", mrOk, 1, "1",
+     true},
+    {"green wins", GreenReachesBlueStart, "vert gagne", "OK", mrOk, 2, "2", true},
+    {"abandon, Non", PlayAgainMidGame, "Abandonner la partie ?", "Oui Non", mrNo, 1, "2", true},
+    {"abandon, Oui", PlayAgainMidGame, "Abandonner la partie ?", "Oui Non", mrYes, 1, "2", true},
 };
 
 } // namespace
@@ -116,9 +122,10 @@ private slots:
         TTorvellaMain& w = f.Window;
         TWindowDriver& d = f.W;
         w.SetMessageSink(nullptr); // the window's own message box
-        QStringList texts, buttons;
+        QStringList texts, buttons, behind;
         TMessageForm::AutoAnswer = [&](TMessageForm& shown) {
             texts << shown.lMessage->text();
+            behind << d.CounterText(c.Side) + (d.UndoButton()->isEnabled() ? " Annuler" : "");
             QStringList visible;
             for (const QPushButton* b : {shown.btYes, shown.btOK, shown.btNo})
                 if (b->isVisible())
@@ -132,6 +139,7 @@ private slots:
         c.Play(w);
         QCOMPARE(texts, QStringList{QString::fromUtf8(c.Shown)});
         QCOMPARE(buttons, QStringList{QString::fromUtf8(c.Buttons)});
+        QCOMPARE(behind, QStringList{QString::fromUtf8(c.Counter) + (c.UndoOn ? " Annuler" : "")});
         const auto* box = d.Find<TMessageForm>("MessageForm");
         QVERIFY(box != nullptr);
         QVERIFY(!box->isVisible());

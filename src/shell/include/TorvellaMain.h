@@ -74,6 +74,9 @@ private:
 
     // --- What the game's state shows: the counters, "Annuler" and « Indice » -------------------------
     void ShowControlsState();
+    // The same without keeping the game: a message given in the middle of a rule shows over the
+    // state the rule has reached, which is not yet one to resume from.
+    void ShowControls();
 
     // --- Handlers ------------------------------------------------------------------------------------
     void FormActivate();
