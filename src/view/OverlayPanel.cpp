@@ -1,6 +1,8 @@
 // A panel over the client area that keeps the keyboard while it shows.
 #include "OverlayPanel.h"
 
+#include <QApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 
 TOverlayPanel::TOverlayPanel(QWidget* parent, QSizeF reference)
@@ -11,6 +13,9 @@ TOverlayPanel::TOverlayPanel(QWidget* parent, QSizeF reference)
 
 void TOverlayPanel::Open()
 {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != this && !isAncestorOf(focus))
+        FFocusBefore = focus;
     show();
     raise();
     setFocus(Qt::OtherFocusReason);
@@ -37,6 +42,21 @@ bool TOverlayPanel::event(QEvent* event)
         return true;
     }
     return TScaledLayout::event(event);
+}
+
+void TOverlayPanel::hideEvent(QHideEvent* event)
+{
+    TScaledLayout::hideEvent(event);
+    if (event->spontaneous())
+        return; // the window itself hid: the focus comes back with it
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != this && !isAncestorOf(focus))
+        return;
+    if (FFocusBefore != nullptr && FFocusBefore->isVisible() && FFocusBefore->isEnabled())
+        FFocusBefore->setFocus(Qt::OtherFocusReason);
+    else
+        focus->clearFocus();
+    FFocusBefore = nullptr;
 }
 
 bool TOverlayPanel::focusNextPrevChild(bool)

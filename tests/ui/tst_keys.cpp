@@ -52,16 +52,28 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QKeySequence>("key");
-        QTest::newRow("Ctrl+N: Jouer") << "btnPlay" << QKeySequence(Qt::CTRL | Qt::Key_N);
-        QTest::newRow("Ctrl+Z: Annuler") << "btnUndo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
-        QTest::newRow("F1: Règles") << "btnRules" << QKeySequence(Qt::Key_F1);
-        QTest::newRow("A: Avec animations") << "cbAnimation" << QKeySequence(Qt::Key_A);
+        // The panel shown and closed with Escape before the key, if any: "rules" or "about".
+        QTest::addColumn<QString>("closed");
+        const struct {
+            const char* Name;
+            const char* Control;
+            QKeySequence Key;
+        } keys[] = {{"Ctrl+N: Jouer", "btnPlay", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                    {"Ctrl+Z: Annuler", "btnUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                    {"F1: Règles", "btnRules", QKeySequence(Qt::Key_F1)},
+                    {"A: Avec animations", "cbAnimation", QKeySequence(Qt::Key_A)}};
+        for (const auto& k : keys)
+            for (const char* closed : {"", "rules", "about"})
+                QTest::addRow("%s%s%s", k.Name, *closed ? ", after Escape closed the " : "", closed)
+                    << k.Control << k.Key << closed;
     }
-    // Each key does what the control's click does, and the control's tooltip names the key.
+    // Each key does what the control's click does, and the control's tooltip names the key; a panel
+    // closed with Escape gives the window its keys back.
     void shortcutsWorkTheirControls()
     {
         QFETCH(QString, control);
         QFETCH(QKeySequence, key);
+        QFETCH(QString, closed);
         TKeysFixture f;
         TWindowDriver& w = f.W;
         auto* button = w.Find<QAbstractButton>(qPrintable(control));
@@ -70,6 +82,15 @@ private slots:
         w.ClickPawn(1);
         QVERIFY(w.Act(ActionMove) || w.Act(ActionTurnLeft)); // something for « Annuler » to take back
         const TGameState played = w.State();
+        if (!closed.isEmpty()) {
+            if (closed == "rules")
+                w.OpenRules();
+            else
+                w.OpenAbout();
+            QVERIFY(w.RulesShown() || w.AboutShown());
+            w.Key(Qt::Key_Escape);
+            QVERIFY(!w.RulesShown() && !w.AboutShown());
+        }
         const Qt::Key k = Qt::Key(key[0].key());
         w.Key(k, key[0].keyboardModifiers());
         if (control == "btnPlay") {

@@ -4,6 +4,8 @@
 // beneath it.
 #pragma once
 
+#include <QPointer>
+
 #include "ScaledLayout.h"
 
 class TOverlayPanel : public TScaledLayout {
@@ -20,4 +22,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
     // No key of the window's acts while the panel shows.
     bool event(QEvent* event) override;
+    // Hidden however it closes, it gives the focus back: kept by a hidden panel, the focus would
+    // go on taking every key of the window's.
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QPointer<QWidget> FFocusBefore;
 };
