@@ -3,9 +3,15 @@
 // sequential test's verdicts; a position sent to another build's engine reads back the same.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "EngineGame.h"
+#include "EngineProcess.h"
 #include "Position.h"
 #include "StateText.h"
 #include "Tally.h"
@@ -200,12 +206,66 @@ TEST(ArenaStateText, APositionReadsBackAsTheSameTurn)
             ASSERT_EQ(game.PlayTurn(ai::TLevel::Random, seed + unsigned(turn)), ai::TOutcome::Turn);
         }
     }
+    // A side that spends seven yellow pellets in one turn records seventeen actions, which the other
+    // side's turn reads (its barred cells) and another build's engine must read too.
+    TEngineGame spender(4);
+    TGameState& s = spender.Test.Edit();
+    for (int i = 1; i <= 7; ++i)
+        s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X;
+    s.Players[1].NbYPellets = 7;
+    spender.Test.GiveHand(1);
+    ASSERT_EQ(spender.Test.Run("s1 y1 y1 y1 y1 y1 y1 y1 t t t t t t t t t t"), "");
+    ASSERT_EQ(spender.S().Players[1].Actions.size(), 17u);
+    ASSERT_EQ(ai::SideToAct(spender.S()), 2);
+    const std::optional<TGameState> long17 = StateFromText(StateText(spender.S()));
+    ASSERT_TRUE(long17.has_value()) << "a turn of seventeen records does not read back";
+    EXPECT_EQ(ai::PositionToPlay(*long17, 2), ai::PositionToPlay(spender.S(), 2));
     // Bad text is refused: cut short, a number out of range, trailing words, not a number.
     const std::string good = StateText(TEngineGame(5).S());
     EXPECT_TRUE(StateFromText(good).has_value());
     for (const std::string& bad : {good.substr(0, good.size() / 2), "9 " + good.substr(2), good + " 7",
                                    std::string("x")})
         EXPECT_FALSE(StateFromText(bad).has_value()) << bad.substr(0, 40);
+}
+
+// The turn of a side that holds seven yellow pellets and spends them all, as another build's engine
+// serves it: seventeen actions on the line, read back as the same turn.
+TEST(ArenaStateText, ALongTurnIsServedWhole)
+{
+    TEngineGame game(4);
+    TGameState& s = game.Test.Edit();
+    for (int i = 1; i <= 7; ++i)
+        s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X;
+    s.Players[1].NbYPellets = 7;
+    game.Test.GiveHand(1);
+    const ai::TEngineTurn own = ai::ChooseTurn(game.S(), 1, ai::TLevel::Facile, 5);
+    ASSERT_EQ(own.Outcome, ai::TOutcome::Turn);
+    ASSERT_GE(own.Plays.size(), 17u);
+
+    // The server's answer, given by a stand-in for the other build that replies with it.
+    const std::string request = "turn facile 1 5 " + StateText(game.S()) + "\n";
+    char answer[4096] = {};
+    std::FILE* in = fmemopen(const_cast<char*>(request.data()), request.size(), "r");
+    std::FILE* out = fmemopen(answer, sizeof answer - 1, "w");
+    ASSERT_TRUE(in != nullptr && out != nullptr);
+    ServeEngine(in, out);
+    std::fclose(in);
+    std::fclose(out);
+    const std::string server = ::testing::TempDir() + "torvella-long-turn-" + std::to_string(getpid()) + ".sh";
+    {
+        std::FILE* script = std::fopen(server.c_str(), "w");
+        ASSERT_TRUE(script != nullptr);
+        const std::string line(answer, std::strcspn(answer, "\n"));
+        std::fprintf(script, "#!/bin/sh\nread request\nprintf '%%s\\n' '%s'\n", line.c_str());
+        std::fclose(script);
+        ASSERT_EQ(chmod(server.c_str(), 0755), 0);
+    }
+    double ms = 0;
+    const ai::TEngineTurn served = TEngineProcess(server).ChooseTurn(game.S(), 1, ai::TLevel::Facile, 5, ms);
+    std::remove(server.c_str());
+    ASSERT_EQ(served.Outcome, ai::TOutcome::Turn) << answer;
+    EXPECT_EQ(served.Plays, own.Plays);
+    EXPECT_EQ(served.Actions, own.Actions);
 }
 
 } // namespace

@@ -150,7 +150,7 @@ ai::TEngineTurn TEngineProcess::ChooseTurn(const TGameState& state, int side, ai
         return turn;
     }
     int count = 0;
-    if (verb != "turn" || !(words >> count) || count <= 0 || count > 16)
+    if (verb != "turn" || !(words >> count) || count <= 0 || count > MaxTurnRecords)
         return turn;
     for (int k = 0; k < count; ++k) {
         int kind = 0, pawn = 0, cell = 0, steps = 0;

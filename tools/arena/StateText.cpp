@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int MaxRecords = 16; // a turn has at most a handful of actions, yellow pellets included
-
 void Put(std::string& out, int value)
 {
     if (!out.empty())
@@ -98,7 +96,7 @@ std::optional<TGameState> StateFromText(std::string_view text)
         TPlayer& p = s.Players[side];
         p.RemainingActions = in.Next(-1, 3 + YPelletCount);
         p.NbYPellets = in.Next(0, YPelletCount);
-        const int count = in.Next(0, MaxRecords);
+        const int count = in.Next(0, MaxTurnRecords);
         for (int k = 0; k < count && in.Ok; ++k) {
             TAction a;
             a.Action = TActionType(in.Next(ActionTurnLeft, ActionYPellet));

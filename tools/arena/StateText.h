@@ -8,6 +8,10 @@
 
 #include "GameState.h"
 
+// The most records a turn may leave: its budget (four in a side's first turn), one more action for
+// each yellow pellet spent, and the record of each of those uses.
+constexpr int MaxTurnRecords = 4 + 2 * YPelletCount;
+
 // The doors, pawns, pellets, side counts and this turn's and the last turn's records.
 std::string StateText(const TGameState& state);
 
