@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <random>
 
 #include "EngineGame.h"
 #include "SeenTable.h"
@@ -71,25 +72,50 @@ TEST(Memory, EveryLevelStaysUnderTheBound)
     }
 }
 
-// A pawn that cannot act, the other free on an open board: the check walks the turn's orders to the
-// end, pellets included, with its largest budget.
+// A pawn that cannot act, the other free: the check walks the turn's orders to the end, pellets
+// included, with its largest budget. On a board of open doors the free pawn can only walk, and the
+// walk is short. Where cells turn and the side holds yellow pellets, the free pawn acts five times
+// before the switch and never comes near enough to open a way: the walk runs to millions of
+// positions, its table grows to its largest size and its list of positions overflows.
+struct TBlockBoard {
+    const char* Name;
+    bool Turning;   // inner cells with seeded doors, else every door open
+    TPoint FreePawn;
+    int YellowHeld; // Blue's
+};
+
+constexpr TBlockBoard BlockBoards[] = {
+    {"open doors", false, {5, 5}, 0},
+    {"turning cells, three yellow pellets", true, {7, 6}, 3},
+};
+
 TEST(Memory, ProvingABlockStaysUnderTheBound)
 {
-    TEngineGame game(7);
-    TGameState& s = game.Test.Edit();
-    for (std::uint8_t& doors : s.Doors.Bytes)
-        doors = DoorLowerLeft | DoorDown | DoorLowerRight;
-    // Pawn 2 on the border cell (0, 1): its doors shut, and (1, 1), the one neighbour that turns,
-    // without a door (it cannot turn).
-    s.Doors[TPoint{0, 1}] = 0;
-    s.Doors[TPoint{1, 0}] &= std::uint8_t(~DoorDown);
-    WriteCellDoors(s.Doors, {1, 1}, 0);
-    s.PawnCoord.Items = {{{5, 5}, {0, 1}, {2, 7}, {7, 2}}};
-    game.Test.GiveHand(1);
-    const long long grown = PeakGrowth([&] {
-        EXPECT_EQ(ai::CheckTurn(game.S(), 1, {}, 50'000'000), ai::TTurnCheck::CannotPlay);
-    });
-    EXPECT_LT(grown, Bound);
+    for (const TBlockBoard& board : BlockBoards) {
+        TEngineGame game(7);
+        TGameState& s = game.Test.Edit();
+        std::mt19937 doors(7);
+        for (std::uint8_t& d : s.Doors.Bytes)
+            d = DoorLowerLeft | DoorDown | DoorLowerRight;
+        if (board.Turning)
+            for (int y = 1; y <= 8; ++y)
+                for (int x = 1; x <= 8; ++x)
+                    WriteCellDoors(s.Doors, {x, y}, std::uint8_t(doors() % 64));
+        // Pawn 2 on the border cell (0, 1): its doors shut, and (1, 1), the one neighbour that turns,
+        // without a door (it cannot turn).
+        s.Doors[TPoint{0, 1}] = 0;
+        s.Doors[TPoint{1, 0}] &= std::uint8_t(~DoorDown);
+        WriteCellDoors(s.Doors, {1, 1}, 0);
+        s.PawnCoord.Items = {{board.FreePawn, {0, 1}, {2, 7}, {7, 2}}};
+        for (int i = 1; i <= board.YellowHeld; ++i)
+            s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X;
+        s.Players[1].NbYPellets = board.YellowHeld;
+        game.Test.GiveHand(1);
+        const long long grown = PeakGrowth([&] {
+            EXPECT_EQ(ai::CheckTurn(game.S(), 1, {}, 50'000'000), ai::TTurnCheck::CannotPlay) << board.Name;
+        });
+        EXPECT_LT(grown, Bound) << board.Name;
+    }
 }
 
 TEST(Memory, ATableNeverGrowsPastItsSize)
