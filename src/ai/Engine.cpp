@@ -96,6 +96,16 @@ TEngineTurn ChooseTurn(const TGameState& state, int side, TLevel level, std::uin
         count = EnumerateTurns(*start, lastResort, collector, context.Own, stop);
         context.Nodes += count.Nodes;
     }
+    if (!count.Stopped && collector.Best.empty() && count.Cut) {
+        // The walk ran out of positions before it found a turn or proved there is none (a pawn shut
+        // in, many yellow pellets held): a side is never given up on a guess. It walks on, in the
+        // rules' order, to the first complete turn or to the proof; only the stop token ends it.
+        const TSearchLimits onward{.PlainNodes = 1, .PelletNodes = 1,
+                                   .HardNodes = std::numeric_limits<long long>::max(), .PelletOnlyPawns = true,
+                                   .PelletsOnlyWhenStuck = true};
+        count = EnumerateTurns(*start, onward, collector, context.Own, stop);
+        context.Nodes += count.Nodes;
+    }
     if (count.Stopped) {
         result.Outcome = TOutcome::Cancelled;
         return result;

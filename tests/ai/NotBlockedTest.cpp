@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +123,59 @@ TEST(NotBlocked, AYellowPelletSpentFirstRaisesNoWarning)
     Arrange(game, YellowFirst);
     ASSERT_EQ(game.PlayTurn(ai::TLevel::Fort, 3), ai::TOutcome::Turn) << game.Failure;
     EXPECT_EQ(game.S().Players[1].NbYPellets, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Blue's pawn 2 shut in on (1,0): its border walls stand, and (1,1), (2,1) and (1,2) have no door.
+// Pawn 1 stands among doors dealt by a fixed generator and Blue holds several yellow pellets: a turn
+// exists (pawn 1 gives (1,1) a door, spending its pellets, and pawn 2 turns it), but a walk of the
+// turns in the search's shuffled order meets it only after its two million positions.
+void ShutInWithYellowPellets(TEngineGame& game, unsigned doorSeed, TPoint pawn1)
+{
+    TGameState& s = game.Test.Edit();
+    std::mt19937 doors(doorSeed);
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            WriteCellDoors(s.Doors, {x, y}, std::uint8_t(doors() % 64));
+    for (const TPoint cell : {TPoint{1, 1}, TPoint{2, 1}, TPoint{1, 2}})
+        WriteCellDoors(s.Doors, cell, 0);
+    s.Doors[TPoint{1, 0}] = 0;
+    s.Doors[TPoint{2, 0}] &= std::uint8_t(~1);
+    s.PawnCoord.Items = {pawn1, TPoint{1, 0}, TPoint{9, 8}, TPoint{8, 9}};
+    for (int i = 1; i <= YPelletCount; ++i)
+        s.YPelletsCoord[i].X = -std::abs(s.YPelletsCoord[i].X);
+    s.Players[1].NbYPellets = 2 + int(doors() % 5);
+    for (int i = 1; i <= PowerPelletCount; ++i)
+        s.ORPellets[i].Visible = false;
+    game.Test.GiveHand(1);
+}
+
+// A search that runs out of positions has proved nothing: the computer does not give the game away
+// (« L'ordinateur ne peut plus jouer ») while a turn exists; it walks on and plays it.
+TEST(NotBlocked, ALongWalkToTheOnlyTurnIsNoBlock)
+{
+    const std::pair<unsigned, TPoint> boards[] = {{9, {4, 2}}, {14, {2, 4}}};
+    for (const auto& [doorSeed, pawn1] : boards)
+        for (ai::TLevel level : {ai::TLevel::Greedy, ai::TLevel::Facile, ai::TLevel::Moyen, ai::TLevel::Fort}) {
+            TEngineGame game(5);
+            ShutInWithYellowPellets(game, doorSeed, pawn1);
+            ASSERT_EQ(game.S().Players[1].RemainingActions, 3);
+            const ai::TEngineTurn turn = ai::ChooseTurn(game.S(), 1, level, 77);
+            ASSERT_EQ(turn.Outcome, ai::TOutcome::Turn) << "doors " << doorSeed << ", " << ai::LevelName(level);
+            for (const ai::TEngineAction& action : turn.Actions)
+                for (const ai::TStep& step : action.Steps) {
+                    const TGameState before = game.S();
+                    ai::ApplyStep(game.Test.Game, step);
+                    ai::FinishAction(game.Test.Game);
+                    ASSERT_NE(game.S(), before) << "doors " << doorSeed << ", " << ai::LevelName(level)
+                                                << ": a step the rules refuse";
+                }
+            EXPECT_EQ(game.S().Players[1].RemainingActions, 0) << "doors " << doorSeed << ", " << ai::LevelName(level);
+            EXPECT_EQ(game.S().CurPawn, 0) << "doors " << doorSeed << ", " << ai::LevelName(level);
+        }
 }
 
 } // namespace
