@@ -25,6 +25,10 @@ if [ -z "${TORVELLA_BENCH_IN_X:-}" ]; then
   exit
 fi
 bare=$TORVELLA_BARE_WINDOW
+# A state folder of the runs' own: the game resumes no game kept in the home of whoever measures (its
+# start-up would then include that game's record), and writes none there.
+state=$(mktemp -d)
+export XDG_STATE_HOME=$state
 
 # A child that has ended stays a zombie until waited for, which kill -0 still finds.
 alive() { [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"; }
@@ -50,7 +54,7 @@ paint_once() {
 
 # One launch to the mapped window: "ms rss-MiB".
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -rf "$log" "$state"' EXIT
 mapped_once() {
   local start pid ms
   start=$(now_ms)
