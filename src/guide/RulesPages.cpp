@@ -127,8 +127,8 @@ const std::array<TPageText, Count> Pages{{
      "Un pion de l'autre camp resté sur une de ces cases la bloque : tant qu'il y est, vous ne pouvez pas y "
      "entrer."},
     {"Contre l'ordinateur",
-     "Choisissez « Ordinateur facile », « Ordinateur moyen » ou « Ordinateur fort » dans la liste sous "
-     "« Avec animations » (« Deux joueurs » pour jouer à deux). Cliquez sur « Jouer », puis sur un pion du camp "
+     "Choisissez « Ordinateur facile », « Ordinateur moyen » ou « Ordinateur fort » dans la liste "
+     "(« Deux joueurs » pour jouer à deux). Cliquez sur « Jouer », puis sur un pion du camp "
      "que vous voulez : l'ordinateur joue l'autre, avec 4 actions à son premier tour.\n\n"
      "Quand votre compteur est à 0, il prend la main, montre chaque action sur sa case et la joue. Ensuite, "
      "cliquez sur un de vos pions. Pendant son tour aussi, « Jouer » demande « Abandonner la partie ? ».\n\n"

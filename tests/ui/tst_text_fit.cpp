@@ -39,6 +39,10 @@ const TClientSize Sizes[] = {
     {"4K 3840 x 2160", {3840, 2160}},
 };
 
+// The window's first size on the usual screens' widths: its client area's proportions and the
+// fonts' whole pixel sizes change with each, and the fullest pages must still fit.
+const int FirstShowingWidths[] = {1024, 1280, 1366, 1440, 1536, 1600, 1680, 2560};
+
 struct TMessage {
     const char* Name;
     TMsgType Kind;
@@ -104,6 +108,10 @@ void TTextFitTest::textsFit_data()
             QTest::addRow("%s, message %s", size.Name, message.Name)
                 << size.Client << "message" << message.Kind << QString::fromUtf8(message.Text);
     }
+    for (int width : FirstShowingWidths)
+        for (int page = 1; page <= RulesPages::Count; ++page)
+            QTest::addRow("first showing on a screen %d wide, rules page %d", width, page)
+                << FirstClient(width) << "rules" << mtWarning << QString::number(page);
 }
 
 void TTextFitTest::textsFit()
