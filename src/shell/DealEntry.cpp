@@ -27,7 +27,6 @@ TDealEntry::TDealEntry(TScaledLayout& layout)
     for (QWidget* part : std::initializer_list<QWidget*>{eDealNumber, btnDealNumber})
         part->hide();
     eDealNumber->installEventFilter(this);
-    connect(eDealNumber, &QLineEdit::returnPressed, this, [this] { emit Confirmed(eDealNumber->text()); });
     connect(btnDealNumber, &QPushButton::clicked, this, [this] { emit Confirmed(eDealNumber->text()); });
 }
 
@@ -52,10 +51,19 @@ bool TDealEntry::IsOpen() const
 
 bool TDealEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == eDealNumber && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched != eDealNumber || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Escape:
         Close();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Taken here: the line edit lets Enter go on to its parents, where the board, finding no
+        // control with the focus once « Abandonner la partie ? » has been answered, would play it.
+        emit Confirmed(eDealNumber->text());
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
     }
-    return QObject::eventFilter(watched, event);
 }

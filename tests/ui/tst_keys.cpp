@@ -9,6 +9,7 @@
 #include "DoorGrid.h"
 #include "GameTexts.h"
 #include "OpponentFixture.h"
+#include "MessageForm.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -282,6 +283,49 @@ private slots:
         w.Key(Qt::Key_Return);
         QCOMPARE(w.State().DealNumber, 25);
         QVERIFY(!w.RingShown());
+    }
+
+    // Enter in the deal number's entry deals, and nothing else: with the ring on a cell Blue's pawn
+    // may move into, the game under way stays as it was when « Abandonner la partie ? » is answered no.
+    void enterInTheEntryPlaysNothing()
+    {
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        w.Deal();
+        w.ClickPawn(1);
+        const auto ringOnAMove = [&] {
+            for (const TCellActionRegion& entry : w.State().ActionRegionList)
+                if (entry.Move && entry.CellCoord == w.RingCell())
+                    return true;
+            return false;
+        };
+        w.Key(Qt::Key_Tab);
+        for (int i = 0; i < 8 && !ringOnAMove(); ++i)
+            w.Key(Qt::Key_Tab);
+        QVERIFY(w.RingShown());
+        QVERIFY(ringOnAMove());
+        const TGameState before = w.State();
+        w.Key(Qt::Key_G, Qt::ControlModifier);
+        auto* entry = w.Find<QLineEdit>("eDealNumber");
+        QTRY_VERIFY(entry->hasFocus());
+        QTest::keyClicks(entry, QStringLiteral("777"));
+        // The window's own box takes the keyboard while it asks; closed, it leaves the main window
+        // with no control holding the focus until the window system gives the keyboard back.
+        f.Window.SetMessageSink(nullptr);
+        QString asked;
+        TMessageForm::AutoAnswer = [&](TMessageForm& box) {
+            asked = box.lMessage->text();
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus();
+            return int(mrNo);
+        };
+        w.Key(Qt::Key_Return);
+        TMessageForm::AutoAnswer = nullptr;
+        QCOMPARE(asked, QString::fromUtf8(GameTexts::AbandonQuestion));
+        QVERIFY(w.WaitIdle());
+        QVERIFY(w.State().PawnCoord == before.PawnCoord);
+        QCOMPARE(w.CounterText(1), QStringLiteral("3"));
+        QVERIFY(w.State().Players[1].Actions.empty());
     }
 
     // While the computer plays, every board key does nothing and the ring stays away; the hand
