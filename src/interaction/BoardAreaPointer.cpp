@@ -1,6 +1,8 @@
 // The pointer over the board: the events that reach the host and that no control took, and the
 // pointer entering a control over the board.
+#include <QEnterEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 
 #include "BoardArea.h"
@@ -30,6 +32,14 @@ bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
         Keyboard->PointerUsed(mouse->globalPosition().toPoint(), false);
         FormMouseMove(mouse->buttons(), mouse->modifiers(), mouse->position() - pos());
         return true;
+    }
+    case QEvent::Enter: {
+        // The pointer arriving is a move: after a message box the window system may send no other
+        // (the pointer came back in one step, or never left), and a press acts on the zone a move found.
+        auto* enter = static_cast<QEnterEvent*>(event);
+        Keyboard->PointerUsed(enter->globalPosition().toPoint(), false);
+        FormMouseMove(QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers(), enter->position() - pos());
+        return false;
     }
     case QEvent::MouseButtonRelease:
         FormMouseUp();
