@@ -259,6 +259,8 @@ void TComputerPlayer::Hold(bool hold)
     if (FTimerHeld)
         FTimer.start();
     FTimerHeld = false;
+    // The window showed the hold ("Annuler" greyed behind the question): it shows the turn again.
+    emit StageChanged();
     TryStart();
 }
 

@@ -79,6 +79,7 @@ private slots:
     void computerTurnPlayedBackwards();
     void computerWaitsUntilThePersonPlaysOn();
     void refusedWhileTheComputerThinksOrPlays();
+    void takeOverPauseAfterAnAbandonRefused();
     void playDuringATakeBack();
     void dealNumberDuringATakeBack_data();
     void dealNumberDuringATakeBack();
@@ -253,6 +254,28 @@ void TestTakeBack::refusedWhileTheComputerThinksOrPlays()
     f.PaceSteps(30, 10);
     QVERIFY(f.WaitComputer());
     QVERIFY(f.W.UndoButton()->isEnabled());
+}
+
+void TestTakeBack::takeOverPauseAfterAnAbandonRefused()
+{
+    // In the pause before the computer takes over, « Annuler » gives the person the hand back. « Jouer »
+    // holds the computer while it asks « Abandonner la partie ? »; answered « Non », the pause goes on,
+    // and « Annuler » shows it can give the hand back as before.
+    TOpponentFixture f(1);
+    f.PaceTakeOver(60000);
+    QVERIFY(f.OpenAndPlayFirstTurn());
+    QVERIFY(f.ComputerPlaying());
+    QVERIFY(f.W.UndoButton()->isEnabled());
+    f.Sink.Answer = mrNo;
+    const std::size_t asked = f.Sink.Texts.size();
+    f.W.Play()->click();
+    QCOMPARE(f.Sink.Texts.size(), asked + 1);
+    QCOMPARE(f.Sink.Texts.back(), std::string(GameTexts::AbandonQuestion));
+    QVERIFY(f.ComputerPlaying());
+    QVERIFY2(f.W.UndoButton()->isEnabled(), "« Annuler » left greyed after the question");
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    QVERIFY(!f.ComputerPlaying());
+    QCOMPARE(f.S().GameMode, Person);
 }
 
 void TestTakeBack::playDuringATakeBack()
