@@ -1,9 +1,10 @@
 // The pointer over the board: the events that reach the host and that no control took, and the
 // pointer entering a control over the board.
-#include <QEnterEvent>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "BoardArea.h"
 #include "BoardKeyboard.h"
@@ -33,14 +34,18 @@ bool TBoardArea::eventFilter(QObject* watched, QEvent* event)
         FormMouseMove(mouse->buttons(), mouse->modifiers(), mouse->position() - pos());
         return true;
     }
-    case QEvent::Enter: {
-        // The pointer arriving is a move: after a message box the window system may send no other
-        // (the pointer came back in one step, or never left), and a press acts on the zone a move found.
-        auto* enter = static_cast<QEnterEvent*>(event);
-        Keyboard->PointerUsed(enter->globalPosition().toPoint(), false);
-        FormMouseMove(QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers(), enter->position() - pos());
+    case QEvent::Enter:
+        // The pointer arriving is a move: after a message box the window system may send it alone
+        // (the move that came with it, at the same point, is dropped), and a press acts on the zone a
+        // move found. Found once the events that came with it are handled: at start, after the
+        // first frame.
+        QTimer::singleShot(0, this, [this] {
+            if (!Controller || !FHost->underMouse())
+                return;
+            FormMouseMove(QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers(),
+                          QPointF(FHost->mapFromGlobal(QCursor::pos())) - pos());
+        });
         return false;
-    }
     case QEvent::MouseButtonRelease:
         FormMouseUp();
         return true;
