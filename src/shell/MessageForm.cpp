@@ -103,8 +103,9 @@ int TMessageForm::ShowMsg(const QString& text, TMsgType kind)
 
 void TMessageForm::CenterOnMain()
 {
-    // The frame's thickness, known once the window system has framed the box.
-    winId();
+    // The frame's thickness, known once the window system has framed the box. create(), not winId():
+    // that one also gave each of the main window's controls a window of its own.
+    create();
     const int fw = frameGeometry().width() - geometry().width();
     const int fh = frameGeometry().height() - geometry().height();
     float scale = FScaleFactor ? FScaleFactor() : 1.0f;

@@ -57,6 +57,7 @@ private slots:
     void sizeAndPlace();
     void lookAtDesignSize();
     void fontScalesWithBox();
+    void mainWindowKeepsItsOwnWindow();
 };
 
 void TMessageBoxTest::kinds_data()
@@ -243,6 +244,18 @@ void TMessageBoxTest::fontScalesWithBox()
         QCOMPARE(box.lMessage->font().pixelSize(), 32);
         QCOMPARE(box.btOK->geometry(), QRect(268, 206, 150, 50));
     });
+}
+
+// Placing the box asks the window system for its frame; that must not turn the main window's controls
+// into windows of their own (each would then be flushed, moved and entered on its own).
+void TMessageBoxTest::mainWindowKeepsItsOwnWindow()
+{
+    TStage stage;
+    QWidget control(&stage.Main);
+    control.setGeometry(10, 10, 50, 20);
+    control.show();
+    ShowAndDo(stage.Box, QStringLiteral("Abandonner la partie ?"), mtQuestion, [](TMessageForm&) {});
+    QCOMPARE(control.internalWinId(), WId(0));
 }
 
 QTEST_MAIN(TMessageBoxTest)
