@@ -192,6 +192,20 @@ TEST(ArenaSprt, AMatchStopsAtTheVerdict)
     EXPECT_EQ(PlayMatch(match, 1).Games, tally.Games);
 }
 
+namespace {
+
+// Blue to play, holding seven yellow pellets, the seven taken off the board: a turn of seventeen actions.
+void HoldSevenYellowPellets(TEngineGame& game)
+{
+    TGameState& s = game.Test.Edit();
+    for (int i = 1; i <= 7; ++i)
+        s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X;
+    s.Players[1].NbYPellets = 7;
+    game.Test.GiveHand(1);
+}
+
+} // namespace
+
 // Another build's engine reads the position from text: everything a turn depends on comes back.
 TEST(ArenaStateText, APositionReadsBackAsTheSameTurn)
 {
@@ -209,11 +223,7 @@ TEST(ArenaStateText, APositionReadsBackAsTheSameTurn)
     // A side that spends seven yellow pellets in one turn records seventeen actions, which the other
     // side's turn reads (its barred cells) and another build's engine must read too.
     TEngineGame spender(4);
-    TGameState& s = spender.Test.Edit();
-    for (int i = 1; i <= 7; ++i)
-        s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X;
-    s.Players[1].NbYPellets = 7;
-    spender.Test.GiveHand(1);
+    HoldSevenYellowPellets(spender);
     ASSERT_EQ(spender.Test.Run("s1 y1 y1 y1 y1 y1 y1 y1 t t t t t t t t t t"), "");
     ASSERT_EQ(spender.S().Players[1].Actions.size(), 17u);
     ASSERT_EQ(ai::SideToAct(spender.S()), 2);
@@ -233,11 +243,7 @@ TEST(ArenaStateText, APositionReadsBackAsTheSameTurn)
 TEST(ArenaStateText, ALongTurnIsServedWhole)
 {
     TEngineGame game(4);
-    TGameState& s = game.Test.Edit();
-    for (int i = 1; i <= 7; ++i)
-        s.YPelletsCoord[i].X = -s.YPelletsCoord[i].X;
-    s.Players[1].NbYPellets = 7;
-    game.Test.GiveHand(1);
+    HoldSevenYellowPellets(game);
     const ai::TEngineTurn own = ai::ChooseTurn(game.S(), 1, ai::TLevel::Facile, 5);
     ASSERT_EQ(own.Outcome, ai::TOutcome::Turn);
     ASSERT_GE(own.Plays.size(), 17u);
