@@ -23,9 +23,11 @@ if [ "$profile" = package ] || [ "$profile" = test ]; then
 fi
 
 missing=()
+# A package counts as there when one of its instances is installed, whatever is wanted of it: held
+# ("hold ok installed") or installed for two architectures (a line each) are there too.
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$package")
+  status=$(dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null || true)
+  grep -q ' installed$' <<<"$status" || missing+=("$package")
 done
 # The package's build needs what debian/control says, all of it (its tests' too, for package.sh --check).
 build_depends_missing() {

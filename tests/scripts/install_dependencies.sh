@@ -12,13 +12,16 @@ trap 'rm -rf "$work"' EXIT
 bin=$work/bin
 mkdir -p "$bin"
 
-# Every package counts as installed but those named in $work/missing; the Build-Depends are all there
-# unless $work/build-deps-missing exists; the user is $work/uid.
+# Every package counts as installed but those named in $work/missing; a package named in $work/states
+# ("package=state,state") shows those states, one line for each of its architectures. The Build-Depends
+# are all there unless $work/build-deps-missing exists; the user is $work/uid.
 cat >"$bin/dpkg-query" <<EOF
 #!/bin/sh
 package=\$(printf '%s\n' "\$@" | tail -n 1)
 grep -qxF "\$package" "$work/missing" 2>/dev/null && exit 1
-printf 'install ok installed'
+states=\$(sed -n "s/^\$package=//p" "$work/states")
+[ -n "\$states" ] || states='install ok installed'
+printf '%s\n' "\$states" | tr , '\n'
 EOF
 cat >"$bin/dpkg-checkbuilddeps" <<EOF
 #!/bin/sh
@@ -41,17 +44,22 @@ case " \$* " in *" build-dep "*) rm -f "$work/build-deps-missing" ;; *" install 
 EOF
 chmod +x "$bin"/*
 
-# profile | user | missing packages | Build-Depends missing | the calls wanted, one per line ("" for none)
+# profile | user | missing packages | other states | Build-Depends missing | the calls wanted, one per
+# line ("" for none)
 cases=(
-  "run     | 0    |                   | no  |"
-  "package | 1000 |                   | no  |"
-  "run     | 0    | ninja-build cmake | no  | apt-get update -qq [DEBIAN_FRONTEND=]
+  "run     | 0    |                   |                                          | no  |"
+  "package | 1000 |                   |                                          | no  |"
+  "run     | 1000 |                   | cmake=hold ok installed                  | no  |"
+  "run     | 1000 |                   | libgl-dev=install ok installed,install ok installed | no |"
+  "run     | 0    |                   | cmake=deinstall ok config-files          | no  | apt-get update -qq [DEBIAN_FRONTEND=]
+apt-get install -y -qq --no-install-recommends cmake [DEBIAN_FRONTEND=noninteractive]"
+  "run     | 0    | ninja-build cmake |                                          | no  | apt-get update -qq [DEBIAN_FRONTEND=]
 apt-get install -y -qq --no-install-recommends cmake ninja-build [DEBIAN_FRONTEND=noninteractive]"
-  "run     | 1000 | qt6-svg-dev       | no  | sudo
+  "run     | 1000 | qt6-svg-dev       |                                          | no  | sudo
 apt-get update -qq [DEBIAN_FRONTEND=]
 sudo
 apt-get install -y -qq --no-install-recommends qt6-svg-dev [DEBIAN_FRONTEND=noninteractive]"
-  "package | 1000 |                   | yes | sudo
+  "package | 1000 |                   |                                          | yes | sudo
 apt-get update -qq [DEBIAN_FRONTEND=]
 sudo
 apt-get build-dep -y -qq --no-install-recommends ROOT [DEBIAN_FRONTEND=noninteractive]"
@@ -60,19 +68,20 @@ root=$(realpath "$(dirname "$script")/..")
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
 failed=0
 for entry in "${cases[@]}"; do
-  IFS='|' read -r -d '' profile uid missing build_deps want <<<"$entry" || true
-  profile=$(trim "$profile"); uid=$(trim "$uid"); build_deps=$(trim "$build_deps")
+  IFS='|' read -r -d '' profile uid missing states build_deps want <<<"$entry" || true
+  profile=$(trim "$profile"); uid=$(trim "$uid"); states=$(trim "$states"); build_deps=$(trim "$build_deps")
   want=$(trim "${want%$'\n'}"); want=${want//ROOT/$root}
   rm -f "$work/log" "$work/build-deps-missing"
   echo "$uid" >"$work/uid"
   # shellcheck disable=SC2086 # one package a line
   printf '%s\n' $missing >"$work/missing"
+  printf '%s\n' "$states" >"$work/states"
   [ "$build_deps" = no ] || : >"$work/build-deps-missing"
   status=0
   env -u DEBIAN_FRONTEND PATH="$bin:$PATH" bash "$script" "$profile" >"$work/out" 2>&1 || status=$?
   got=$(cat "$work/log" 2>/dev/null || true)
   if [ "$status" != 0 ] || [ "$got" != "$want" ]; then
-    echo "FAIL: $profile as uid $uid, missing '$(trim "$missing")', Build-Depends missing: $build_deps" >&2
+    echo "FAIL: $profile as uid $uid, missing '$(trim "$missing")', states '$states', Build-Depends missing: $build_deps" >&2
     echo "  status $status; calls:" >&2; sed 's/^/    /' <<<"$got" >&2
     echo "  wanted:" >&2; sed 's/^/    /' <<<"$want" >&2
     sed 's/^/  out: /' "$work/out" >&2
