@@ -60,8 +60,10 @@ TWriteProblem WriteAtomically(const QString& path, const QByteArray& bytes, bool
     if (QFileInfo(path).isDir())
         return TWriteProblem::Directory;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return TWriteProblem::Refused;
+    if (!file.open(QIODevice::WriteOnly)) { // it refuses a file that exists and may not be written too
+        const QFileInfo target(path);
+        return target.exists() && !target.isWritable() ? TWriteProblem::ReadOnly : TWriteProblem::Refused;
+    }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return TWriteProblem::WriteError;

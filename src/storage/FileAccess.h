@@ -28,6 +28,7 @@ enum class TWriteProblem {
     None,
     NoFolder,   // the folder does not exist, or could not be created
     Directory,  // the path is a folder
+    ReadOnly,   // the file is there and may not be written
     Refused,    // the temporary file could not be created beside the target
     WriteError, // writing or flushing failed (a full disk)
     NotReplaced // the complete file could not take the target's place

@@ -32,6 +32,8 @@ std::string WriteProblemReason(TWriteProblem problem)
         return StorageTexts::NoFolder;
     case TWriteProblem::Directory:
         return StorageTexts::Directory;
+    case TWriteProblem::ReadOnly:
+        return StorageTexts::ReadOnly;
     case TWriteProblem::Refused:
         return StorageTexts::Refused;
     case TWriteProblem::NotReplaced:

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "GameFile.h"
@@ -54,13 +55,54 @@ struct TSaveCase {
 
 class SaveError : public GameFile, public testing::WithParamInterface<TSaveCase> {};
 
+// The save's error as a player other than root meets it: root may write where the modes forbid it, so
+// a test run as root saves from a child that has given root up.
+std::string SaveErrorAsAPlayer(const QString& path, const TGameRecord& record)
+{
+    if (geteuid() != 0)
+        return SaveGame(path, record).Error;
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        constexpr uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(2);
+        const std::string error = SaveGame(path, record).Error;
+        const bool written = write(ends[1], error.data(), error.size()) == ssize_t(error.size());
+        _exit(written ? 0 : 3);
+    }
+    close(ends[1]);
+    std::string error;
+    char bytes[512];
+    for (ssize_t n; (n = read(ends[0], bytes, sizeof bytes)) > 0;)
+        error.append(bytes, std::size_t(n));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? error : "the child failed";
+}
+
 TEST_P(SaveError, IsSaidInFrench)
 {
     const TSaveCase& c = GetParam();
+    // Open to everybody: the player of SaveErrorAsAPlayer may be another user than the test's.
+    QFile::setPermissions(Home.path(), QFileDevice::Permissions(0x7777));
     c.Make(Home.path());
     TRandomGame game(43);
     ASSERT_TRUE(game.NextQuietMoment());
-    EXPECT_EQ(SaveGame(At(c.File), game.Record()).Error, c.Error);
+    EXPECT_EQ(SaveErrorAsAPlayer(At(c.File), game.Record()), c.Error);
+    QFile::setPermissions(Home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); // to remove it
+}
+
+// An older game in the folder, read-only.
+void ReadOnlyGameIn(const QString& home)
+{
+    const QString path = home + QStringLiteral("/partie.torvella");
+    ASSERT_TRUE(WriteFile(path, "an older game"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "Impossible d'enregistrer « partie.torvella » : le dossier n'existe pas"},
                     TSaveCase{"folder_in_the_way", "partie",
                               [](const QString& home) { QDir(home).mkdir(QStringLiteral("partie.torvella")); },
-                              "Impossible d'enregistrer « partie.torvella » : c'est un dossier"}),
+                              "Impossible d'enregistrer « partie.torvella » : c'est un dossier"},
+                    TSaveCase{"read_only_file", "partie", ReadOnlyGameIn,
+                              "Impossible d'enregistrer « partie.torvella » : le fichier est en lecture seule"},
+                    TSaveCase{"read_only_folder", "partie",
+                              [](const QString& home) {
+                                  QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+                              },
+                              "Impossible d'enregistrer « partie.torvella » : écriture refusée dans ce dossier"}),
     [](const testing::TestParamInfo<TSaveCase>& info) { return std::string(info.param.Name); });
 
 struct TOpenCase {
