@@ -76,6 +76,9 @@ void TTorvellaGame::EndOfMove()
     TAction& pending = FState.PendingAction;
     const int first = side == 1 ? 1 : 3;
     if (IsGoalCell(side, FState.PawnCoord[first]) && IsGoalCell(side, FState.PawnCoord[first + 1])) {
+        // The winning move takes no yellow pellet, whatever the action before it left in the
+        // pending action: its record, and the game's history, say it picked up nothing.
+        pending.Pellet = 0;
         RecordAction(+1); // the winning move counts before the message
         FHistory.Won(side);
         FMessages.ShowMsg(std::string(GameTexts::SideWord[side]) + GameTexts::Wins, mtFlag);

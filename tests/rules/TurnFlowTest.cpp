@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Invariants.h"
+#include "RecordNotation.h"
 #include "TestGame.h"
 
 namespace {
@@ -255,5 +256,51 @@ TEST_P(Win, MoveOntoTheGoalWinsAndDealsANewBoard)
 
 INSTANTIATE_TEST_SUITE_P(Table, Win,
                          testing::Values(TWinCase{1, false}, TWinCase{2, false}, TWinCase{1, true}, TWinCase{2, true}));
+
+struct TWinAfterCase {
+    TPoint From;       // pawn 2's cell; pawn 1 already stands on (9,8)
+    TPoint Yellow;     // where yellow pellet 1 lies
+    const char* Script; // Blue's opening turn, the winning move last
+};
+
+class WinAfter : public BuiltTurn, public testing::WithParamInterface<TWinAfterCase> {};
+
+// Whatever came just before it (a pick-up, a power pellet's turn, an undo), the winning move picks up
+// nothing: its record and the game's history say so, and the saved game shows it as a plain move.
+TEST_P(WinAfter, WinningMovePicksUpNothing)
+{
+    const TWinAfterCase c = GetParam();
+    TGameState& s = game.Edit();
+    s.PawnCoord[1] = {9, 8};
+    s.PawnCoord[2] = c.From;
+    s.PawnCoord[3] = {3, 3};
+    s.PawnCoord[4] = {6, 6};
+    s.YPelletsCoord[1] = c.Yellow;
+    Open({7, 8}, {8, 8});
+    Open({8, 8}, {8, 9});
+    Open({7, 8}, {6, 8});
+    TGameState atMessage;
+    game.Messages.OnShow = [&] { atMessage = game.S(); };
+    ASSERT_EQ(game.Run(c.Script), "");
+    ASSERT_EQ(game.Messages.Shown, (std::vector<TShownMessage>{{WinText(1), mtFlag}}));
+    ASSERT_FALSE(atMessage.Players[1].Actions.empty());
+    const TAction winning = atMessage.Players[1].Actions.back();
+    EXPECT_EQ(winning.Action, ActionMove);
+    EXPECT_EQ(winning.Pellet, 0);
+    const TPlayedGame& won = game.Game.History().LastGame();
+    ASSERT_EQ(won.End, TPlayedEnd::Won);
+    ASSERT_FALSE(won.Turns.empty());
+    ASSERT_FALSE(won.Turns.back().Played.empty());
+    EXPECT_EQ(PlayedText(won.Turns.back().Played.back()), "B2:i9");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WinAfter,
+                         testing::Values(
+                             // a move onto a yellow pellet, then the winning move
+                             TWinAfterCase{{7, 8}, {8, 8}, "s2 m8,8 m8,9"},
+                             // an orange pellet's turn of two sixths, then the winning move
+                             TWinAfterCase{{8, 8}, {8, 1}, "s2 p1 r7,8*2 p1 m8,9"},
+                             // a pick-up taken back, then the winning move
+                             TWinAfterCase{{8, 8}, {7, 8}, "s2 m7,8 u m8,9"}));
 
 } // namespace
