@@ -120,6 +120,13 @@ std::string TReplayGame::Play(const TPlayed& entry, int side)
     // picked up or not, the steps and the pellet of a power pellet's use).
     if (!Won() && FGame.State().Players[side].Actions.size() != before + 1)
         return RecordTexts::ImpossibleAction;
+    // Earlier builds marked a winning move as picking up the yellow pellet the action before it had
+    // left: the game such a file holds still opens, its winning move plain.
+    if (Won() && entry.Kind == TPlayedKind::Move && entry.PicksYellow) {
+        TPlayed plain = entry;
+        plain.PicksYellow = false;
+        return LastEntryIs(plain) ? "" : RecordTexts::ImpossibleAction;
+    }
     return LastEntryIs(entry) ? "" : RecordTexts::ImpossibleAction;
 }
 

@@ -294,6 +294,26 @@ TEST(Record, WonGameNeitherGoesOnNorHidesItsEnd)
               "Partie illisible, ligne " + std::to_string(end) + " : la fin ne correspond pas à la partie");
 }
 
+// Earlier builds could mark the winning move as picking up a yellow pellet (« B2:j8* »), left over from
+// the action before it: such a saved game still opens, as the game it was, its winning move plain.
+TEST(Record, WinningMoveMarkedWithAYellowPelletStillOpens)
+{
+    const std::string plain = DocumentedRecords().at(0);
+    std::vector<std::string> lines = Lines(plain);
+    const std::size_t last = lines.size() - 2; // « 29. bleu B2:i8 B2:j8 », then « fin: bleu gagne »
+    ASSERT_EQ(lines[last], "29. bleu B2:i8 B2:j8");
+    lines[last] += "*";
+    const TRecordReading reading = ReadRecord(Text(lines));
+    ASSERT_EQ(reading.Error, "");
+    EXPECT_EQ(reading.Record.Game.End, TPlayedEnd::Won);
+    EXPECT_EQ(WriteRecord(reading.Record), plain);
+    // Only the winning move: a move before it that picked nothing up is still refused so marked.
+    lines = Lines(plain);
+    lines[last] = "29. bleu B2:i8* B2:j8";
+    EXPECT_EQ(ReadRecord(Text(lines)).Error,
+              "Partie illisible, ligne " + std::to_string(last + 1) + " : action impossible");
+}
+
 // Lines may end with a carriage return, blank lines are allowed, and the file may end without a line
 // feed: the same game.
 TEST(Record, ReadsWindowsLineEndsAndBlankLines)
