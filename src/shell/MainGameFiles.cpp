@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,9 +140,20 @@ QString TTorvellaMain::ChooseFile(bool save)
     // The dialog adds the ending itself, so that the file it asks about before replacing one is the
     // file written: a name typed without it would otherwise replace a saved game without a question.
     dialog.setDefaultSuffix(QString::fromLatin1(GameFileSuffix + 1));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        // A name with a dot of its own keeps it, and the ending is added to it when written: the file
+        // the dialog asked about is not that one, so a saved game of that name is asked about here.
+        const QString path = dialog.selectedFiles().front();
+        const QString written = WithGameSuffix(path);
+        if (written == path || !QFileInfo::exists(written))
+            return path;
+        const std::string question = "« " + QFileInfo(written).fileName().toStdString() +
+                                     " » existe déjà.\r\nVoulez-vous le remplacer ?";
+        if (ShowMsg(question, mtQuestion) == mrYes)
+            return path;
+    }
 }
 
 void TTorvellaMain::SaveGameClick()

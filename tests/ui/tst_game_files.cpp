@@ -141,6 +141,7 @@ private slots:
     void replayFromTheKeyboard();
     void jouerDuringAReplay();
     void menuFromTheTitleBar();
+    void savingOverAGameAsks_data();
     void savingOverAGameAsks();
     void fileDialogInFrench(); // last: it installs Qt's French texts for the whole run
 };
@@ -702,18 +703,28 @@ void TGameFilesTest::menuFromTheTitleBar()
 }
 
 // A name typed without its ending in the real dialog names the file that will be written, ending
-// and all: a saved game already there is replaced only once the player has said yes.
+// and all: a saved game already there is replaced only once the player has said yes, whether the
+// name has a dot of its own or not.
+void TGameFilesTest::savingOverAGameAsks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a plain name") << QStringLiteral("ma partie");
+    QTest::newRow("a name with a dot") << QStringLiteral("match.2");
+}
+
 void TGameFilesTest::savingOverAGameAsks()
 {
+    QFETCH(QString, typed);
     TWindowFixture fixture;
     TWindowDriver& w = fixture.W;
     Activate(fixture.Window);
     PlaySome(w);
     QTemporaryDir folder;
-    const QString earlier = folder.filePath(QStringLiteral("ma partie.torvella"));
+    const QString earlier = folder.filePath(typed + QStringLiteral(".torvella"));
     const QByteArray text = Headers() + "fin: en cours\n";
     QVERIFY(!WriteText(earlier, text).isEmpty());
     fixture.Window.SetFileChooser({}); // the real dialog
+    fixture.Sink.Answer = mrNo;        // should the window ask itself
     QString question;
     QTimer poll;
     poll.setInterval(20);
@@ -730,7 +741,7 @@ void TGameFilesTest::savingOverAGameAsks()
             }
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(name != nullptr);
-            name->setText(folder.filePath(QStringLiteral("ma partie")));
+            name->setText(folder.filePath(typed));
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             question = QStringLiteral("?"); // no question asked, should the dialog take the name
         }
@@ -739,7 +750,9 @@ void TGameFilesTest::savingOverAGameAsks()
     QTimer::singleShot(10000, &poll, &QTimer::stop);
     CtrlKey(fixture.Window, Qt::Key_S);
     poll.stop();
-    QVERIFY2(question.contains(QStringLiteral("ma partie.torvella")), qPrintable(question));
+    if (question == QStringLiteral("?") && !fixture.Sink.Texts.empty() && fixture.Sink.Kinds.back() == mtQuestion)
+        question = QString::fromStdString(fixture.Sink.Texts.back());
+    QVERIFY2(question.contains(typed + QStringLiteral(".torvella")), qPrintable(question));
     QCOMPARE(FileText(earlier), text);
 }
 
