@@ -1,6 +1,7 @@
 // Writing a record, and reading one: bounded lines, headers, turn lines replayed, the end line.
 #include "Record.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -310,6 +311,22 @@ std::string WriteRecord(const TGameRecord& record)
     }
     text += "fin: " + EndText(game) + "\n";
     return text;
+}
+
+bool RecordTextFits(std::string_view text)
+{
+    if (text.size() > RecordLimits::MaxBytes)
+        return false;
+    std::size_t turns = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end - start > RecordLimits::MaxLineBytes)
+            return false;
+        if (end > start && text[start] >= '0' && text[start] <= '9') // « 12. vert … »: only turns start so
+            ++turns;
+        start = end + 1;
+    }
+    return turns <= RecordLimits::MaxTurns;
 }
 
 TRecordReading ReadRecord(std::string_view text)

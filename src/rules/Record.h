@@ -38,6 +38,10 @@ bool IsRecordPlayer(std::string_view text);
 // The record's text. Header values must pass the two checks above.
 std::string WriteRecord(const TGameRecord& record);
 
+// Whether a written record stays within what the reader takes back (its bytes, each line, its turns):
+// a game played past them cannot be saved so that it opens again.
+bool RecordTextFits(std::string_view text);
+
 struct TRecordReading {
     std::string Error;    // empty when read; else « Partie illisible, ligne 12 : action impossible »
     TGameRecord Record;   // as the rules replayed it (an undo they could leave out is left out)

@@ -61,12 +61,15 @@ std::atomic<bool> FailureReported = false;
 std::string SaveCurrentText(const std::string& text)
 {
     const QString path = CurrentGamePath();
-    const TWriteProblem problem = WriteAtomically(path, QByteArray::fromStdString(text), true);
-    if (problem == TWriteProblem::None) {
+    // A game past what a record holds would be set aside at the next start: the last one that fits
+    // stays in its place.
+    const bool fits = RecordTextFits(text);
+    const TWriteProblem problem = fits ? WriteAtomically(path, QByteArray::fromStdString(text), true) : TWriteProblem::None;
+    if (fits && problem == TWriteProblem::None) {
         FailureReported = false;
         return {};
     }
-    const std::string reason = WriteProblemReason(problem);
+    const std::string reason = fits ? WriteProblemReason(problem) : StorageTexts::TooLong;
     if (!FailureReported.exchange(true))
         SayOnStandardError(StorageTexts::NotKept + path.toStdString() + " : " + reason);
     return reason;

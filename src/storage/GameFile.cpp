@@ -26,7 +26,12 @@ QString WithGameSuffix(const QString& path)
 TSavedGame SaveGame(const QString& path, const TGameRecord& record)
 {
     TSavedGame saved{WithGameSuffix(path), {}};
-    const TWriteProblem problem = WriteAtomically(saved.Path, QByteArray::fromStdString(WriteRecord(record)), false);
+    const std::string text = WriteRecord(record);
+    if (!RecordTextFits(text)) { // a file that would not open again is not written, nor said saved
+        saved.Error = Named(StorageTexts::CannotSave, saved.Path, StorageTexts::TooLong);
+        return saved;
+    }
+    const TWriteProblem problem = WriteAtomically(saved.Path, QByteArray::fromStdString(text), false);
     if (problem != TWriteProblem::None)
         saved.Error = Named(StorageTexts::CannotSave, saved.Path, WriteProblemReason(problem));
     return saved;

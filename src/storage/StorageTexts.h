@@ -15,6 +15,7 @@ inline constexpr const char* NoFolder = "le dossier n'existe pas";
 inline constexpr const char* ReadOnly = "le fichier est en lecture seule";
 inline constexpr const char* Refused = "écriture refusée dans ce dossier";
 inline constexpr const char* WriteError = "erreur d'écriture (disque plein ?)";
+inline constexpr const char* TooLong = "partie trop longue pour être relue";
 inline constexpr const char* NotReplaced = "l'ancien fichier n'a pas pu être remplacé";
 
 // Standard error, one line each.

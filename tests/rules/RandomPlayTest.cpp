@@ -193,8 +193,9 @@ TEST(RandomPlay, LegalGamesPlayedToAWin)
         int wins = 0;
         for (int i = 0; i < 4000 && wins < 3; ++i) {
             const TGameState& s = player.Game().State();
-            if (i % 500 == 499)
+            if (i % 500 == 499) {
                 ASSERT_TRUE(player.Apply(CmdAnimations, std::uint8_t(pick()))) << player.Failure;
+            }
             TCommand command = CmdFinish;
             std::uint8_t arg = 0;
             ASSERT_TRUE(PickLegal(s, pick, command, arg))

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Invariants.h"
+#include "LongGame.h"
 #include "Record.h"
 #include "RecordNotation.h"
 #include "RecordReplay.h"
@@ -356,18 +357,31 @@ TEST(Record, LimitsAreReadUpToAndRefusedBeyond)
     EXPECT_EQ(ReadRecord(text).Error, "Partie illisible : fichier trop grand");
 
     // Both sides turn the cell next to their start cells, round and round, turn after turn.
-    std::vector<std::string> many(lines.begin(), lines.begin() + 7);
-    for (std::size_t n = 1; n <= RecordLimits::MaxTurns + 1; ++n)
-        many.push_back(std::to_string(n) + (n % 2    ? ". bleu B1:b1g B1:b1g B2:b1g"
-                                            : n == 2 ? ". vert V2:i8g V2:i8g V2:i8g V1:i8g"
-                                                     : ". vert V2:i8g V2:i8g V1:i8g"));
-    many.push_back("fin: en cours");
-    EXPECT_EQ(ReadRecord(Text(many)).Error,
+    EXPECT_EQ(ReadRecord(LongGameText(RecordLimits::MaxTurns + 1)).Error,
               "Partie illisible, ligne " + std::to_string(8 + RecordLimits::MaxTurns) + " : trop de tours");
-    many.erase(many.end() - 2);
-    const TRecordReading read = ReadRecord(Text(many));
+    const TRecordReading read = ReadRecord(LongGameText(RecordLimits::MaxTurns));
     ASSERT_EQ(read.Error, "");
     EXPECT_EQ(read.Record.Game.Turns.size(), RecordLimits::MaxTurns);
+}
+
+// A writer asks before it writes whether the reader will take the text back: the same limits.
+TEST(Record, TextFitsWhereTheReaderTakesItBack)
+{
+    const std::vector<std::string> lines = Lines(DocumentedRecords().at(1));
+    std::vector<std::string> longLine(lines.begin(), lines.begin() + 7);
+    std::string turn = "1. bleu";
+    while (turn.size() < RecordLimits::MaxLineBytes)
+        turn += turn.size() / 3 % 2 ? " B1" : " B2";
+    longLine.push_back(turn);
+    longLine.push_back("fin: en cours");
+    std::string padded = Text(lines);
+    padded.insert(padded.size() - std::string("fin: en cours\n").size(), RecordLimits::MaxBytes - padded.size(), '\n');
+    std::vector<std::string> tooLong = longLine;
+    tooLong[7] += "1";
+    const std::string texts[] = {Text(lines),     Text(longLine), Text(tooLong), padded, "\n" + padded,
+                                 LongGameText(RecordLimits::MaxTurns), LongGameText(RecordLimits::MaxTurns + 1)};
+    for (const std::string& text : texts)
+        EXPECT_EQ(RecordTextFits(text), ReadRecord(text).Error.empty()) << text.size() << " bytes";
 }
 
 struct TEntryCase {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "CurrentGame.h"
+#include "LongGame.h"
 #include "RandomGame.h"
 #include "RecordHeaders.h"
 #include "ResumedGame.h"
@@ -92,6 +93,27 @@ TEST_F(CurrentGame, MissingFoldersAreMadePrivate)
         EXPECT_EQ(info.st_mode & 0777, 0700u) << folder.toStdString();
     }
     EXPECT_TRUE(LoadCurrent().has_value());
+}
+
+// A game played past what a record holds would be set aside at the next start: the last game kept
+// that fits stays, and comes back; one line on standard error says why.
+TEST_F(CurrentGame, GamePastTheRecordsLimitsKeepsTheLastThatFits)
+{
+    const TRecordReading longest = ReadRecord(LongGameText(RecordLimits::MaxTurns));
+    ASSERT_EQ(longest.Error, "");
+    ASSERT_EQ(SaveCurrent(longest.Record), "");
+    TGameRecord past = longest.Record;
+    past.Game.Turns.push_back(past.Game.Turns[past.Game.Turns.size() - 2]);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveCurrent(past), "partie trop longue pour être relue");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "torvella : impossible d'écrire la partie en cours dans " +
+                                                          CurrentGamePath().toStdString() +
+                                                          " : partie trop longue pour être relue\n");
+    const std::optional<TRecordReading> read = LoadCurrent();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Record.Game.Turns.size(), RecordLimits::MaxTurns);
+    EXPECT_EQ(StateFiles(), QStringList{QStringLiteral("current")});
+    EXPECT_EQ(SaveCurrent(longest.Record), ""); // the run of failures ends: the next one is said again
 }
 
 // A state folder that cannot be written: the game goes on, one line on standard error for the run

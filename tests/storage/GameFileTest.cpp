@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "GameFile.h"
+#include "LongGame.h"
 #include "RandomGame.h"
 #include "ResumedGame.h"
 #include "StateHome.h"
@@ -45,6 +46,24 @@ TEST_F(GameFile, SavingAgainReplacesTheFile)
     EXPECT_EQ(saved.Path, path);
     EXPECT_EQ(FileBytes(path).toStdString(), WriteRecord(game.Record()));
     EXPECT_EQ(QDir(Home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partie.torvella")});
+}
+
+// A game played past what a record holds is not written, nor said saved: the older file stays, and a
+// game of the longest record saves and opens again.
+TEST_F(GameFile, GamePastTheRecordsLimitsIsNotSaved)
+{
+    const TRecordReading longest = ReadRecord(LongGameText(RecordLimits::MaxTurns));
+    ASSERT_EQ(longest.Error, "");
+    const QString path = At("partie.torvella");
+    EXPECT_EQ(SaveGame(path, longest.Record).Error, "");
+    EXPECT_EQ(OpenGame(path).Error, "");
+
+    TGameRecord past = longest.Record;
+    past.Game.Turns.push_back(past.Game.Turns[past.Game.Turns.size() - 2]); // one more turn of Blue's
+    const QByteArray before = FileBytes(path);
+    EXPECT_EQ(SaveGame(path, past).Error,
+              "Impossible d'enregistrer « partie.torvella » : partie trop longue pour être relue");
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 struct TSaveCase {
