@@ -193,6 +193,7 @@ TRulesScene Undo()
     return scene;
 }
 
+// Two of the pellets' fixed cells beside the pawn: one it can reach, one behind a wall.
 TRulesScene YellowPellets()
 {
     TRulesScene scene;
@@ -200,7 +201,7 @@ TRulesScene YellowPellets()
     scene.Pawns = {{{4, 5}, 1, true}, {{3, 6}, 1, false}};
     scene.Pictures = {{{5, 5}, ImgPelletY, TScenePlace::Pellet},
                       {{5, 5}, ImgMove, TScenePlace::Move},
-                      {{5, 3}, ImgPelletY, TScenePlace::Pellet}};
+                      {{4, 4}, ImgPelletY, TScenePlace::Pellet}};
     scene.Strip = {{ImgPelletY, false}, {ImgPelletY, false}};
     return scene;
 }

@@ -3,6 +3,7 @@
 // (during a glide too), every text fits at the smallest and the largest window, and the pictures
 // show what their pages tell, drawn once per size.
 #include <QApplication>
+#include <algorithm>
 #include <QTest>
 
 #include "ArtworkBox.h"
@@ -140,6 +141,11 @@ QStringList FalseInPicture(const TRulesScene& scene)
             faults << "a bright pawn of the side without the hand on " + cell(scene.Pawns[i].Cell);
     }
     for (const TScenePicture& picture : scene.Pictures) {
+        // The yellow pellets lie on the same eight cells at the start of every game, and nowhere else.
+        if (picture.Index == ImgPelletY && picture.Place == TScenePlace::Pellet &&
+            std::find(YPelletStartCells.Items.begin(), YPelletStartCells.Items.end(), picture.Cell) ==
+                YPelletStartCells.Items.end())
+            faults << "a yellow pellet on " + cell(picture.Cell) + ", where none ever lies";
         const bool turn = picture.Place == TScenePlace::TurnLeft || picture.Place == TScenePlace::TurnRight;
         const bool move = picture.Place == TScenePlace::Move;
         const TOffered offered = OfferedOn(scene, picture.Cell);
@@ -493,7 +499,7 @@ private slots:
         panel.ShowPage(RulesPages::YellowPellets);
         picture = panel.pbRulesPicture->grab().toImage();
         const TRulesScene& yellow = RulesScenes::Scene(RulesPages::YellowPellets);
-        const QColor pellet = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {5, 3}).toPoint());
+        const QColor pellet = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {4, 4}).toPoint());
         QVERIFY2(IsYellow(pellet), qPrintable(pellet.name()));
         const QColor pawn = picture.pixelColor(RulesIllustration::CellPoint(yellow, size, {4, 5}).toPoint());
         QVERIFY2(IsBlue(pawn), qPrintable(pawn.name()));
@@ -509,7 +515,7 @@ private slots:
     // offered, a crossed cell does not turn, a ringed door is open and a ringed wall closed, the orange
     // ring is on a cell an orange pellet may turn and the red one on a cell a red pellet may turn, the
     // undo arrow takes a pawn back through a door to a free cell, and only the side with the hand has
-    // a bright pawn.
+    // a bright pawn, and a yellow pellet lies only where the pellets are dealt.
     void picturesTellTheRules_data()
     {
         QTest::addColumn<int>("page");
