@@ -1,6 +1,7 @@
 // The try-it pages' tasks and the progress that tells when one is done.
 #include "TryGoals.h"
 
+#include <algorithm>
 #include <array>
 
 #include "FrenchSpacing.h"
@@ -73,6 +74,8 @@ void TProgress::Reset(const TGameState& start)
 {
     *this = TProgress{};
     FLast = start;
+    for (int side = 1; side <= 2; ++side)
+        FInherited[side] = start.Players[side].Actions.size();
 }
 
 void TProgress::Saw(const TTorvellaGame& game)
@@ -88,6 +91,9 @@ void TProgress::Saw(const TTorvellaGame& game)
     const bool playing = side == ModeBlue || side == ModeGreen;
     if (playing && FLast.GameMode == ModeDealt)
         FOpened = true;
+    // A turn that begins empties its side's list: all it holds from then on is the reader's.
+    if (playing && side != FLast.GameMode)
+        FInherited[side] = 0;
     // Green takes the hand after Blue's opening turn: its first turn has four actions. (Blue's first
     // turn has four too when Green opened, which is not what the worked turn asks for.)
     if (side == ModeGreen && FLast.GameMode == ModeBlue && s.Players[side].RemainingActions == 4)
@@ -104,8 +110,11 @@ void TProgress::Saw(const TTorvellaGame& game)
         const TActionList& now = s.Players[side].Actions;
         const TActionList& before = FLast.Players[side].Actions;
         if (now.size() < before.size()) {
-            FUndone = true;
-            FUndoneAfterMustUndo |= FMustUndo;
+            if (before.size() > FInherited[side]) {
+                FUndone = true;
+                FUndoneAfterMustUndo |= FMustUndo;
+            }
+            FInherited[side] = std::min(FInherited[side], now.size());
         }
         for (std::size_t i = before.size(); i < now.size(); ++i) {
             const TAction& action = now[i];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string>
 
 #include "Game.h"
@@ -36,6 +37,9 @@ private:
     bool FUndone = false, FSwitched = false, FMustUndo = false, FWon = false;
     bool FUndoneAfterMustUndo = false;
     bool FFirstTurnOfFour = false;
+    // The records of each side's turn that the position came with: undoing them undoes nothing the
+    // reader did.
+    std::size_t FInherited[3] = {0, 0, 0};
 };
 
 } // namespace TryGoals

@@ -210,6 +210,8 @@ private slots:
         QTest::newRow("one move, no switch yet") << int(RulesPages::BothPawns) << "move";
         QTest::newRow("the forced undo met, not undone") << int(RulesPages::BothPawns) << "shut in";
         QTest::newRow("a move, no undo") << int(RulesPages::Undo) << "move";
+        // Green's turn that the position was played with is Green's to undo, not an action of the reader's.
+        QTest::newRow("green's last action undone") << int(RulesPages::Undo) << "undo green";
         QTest::newRow("picked up, not spent") << int(RulesPages::YellowPellets) << "pick";
         // Another action than the page's: Green opens and Blue's first turn has the four actions.
         QTest::newRow("green opens, then blue") << int(RulesPages::WorkedTurn) << "green opens";
@@ -227,6 +229,12 @@ private slots:
         if (half == "green opens") {
             QVERIFY(Select(d, 3) && Move(d) && Move(d) && Move(d) && Select(d, 1));
             QCOMPARE(Try(d).Players[1].RemainingActions, 4);
+        } else if (half == "undo green") {
+            QVERIFY(panel.btnTryUndo->isEnabled());
+            d.Click(panel.btnTryUndo);
+            QVERIFY(d.TryWaitIdle());
+            QCOMPARE(Try(d).GameMode, int(ModeGreen));
+            QCOMPARE(Try(d).Players[2].RemainingActions, 1);
         } else {
             QVERIFY(Select(d, 1));
         }
