@@ -116,7 +116,9 @@ void TProgress::Saw(const TTorvellaGame& game)
             }
             FInherited[side] = std::min(FInherited[side], now.size());
         }
-        for (std::size_t i = before.size(); i < now.size(); ++i) {
+        // The pages' actions are Blue's, the reader's side: Green, given its last action back by an
+        // undo, does not do them for it.
+        for (std::size_t i = before.size(); side == ModeBlue && i < now.size(); ++i) {
             const TAction& action = now[i];
             FTurnedLeft |= action.Action == ActionTurnLeft && action.Pellet == 0;
             FTurnedRight |= action.Action == ActionTurnRight && action.Pellet == 0;
@@ -124,9 +126,10 @@ void TProgress::Saw(const TTorvellaGame& game)
             FPicked |= action.Action == ActionMove && action.Pellet == 1;
             FSpentYellow |= action.Action == ActionYPellet;
         }
-        // A power pellet goes once spent; the side's own ones, in its own turn.
+        // A power pellet goes once spent; Blue's own ones, in its own turn.
         for (int i = 1; i <= PowerPelletCount; ++i)
-            if (SideOfPowerPellet(i) == side && FLast.ORPellets[i].Visible && !s.ORPellets[i].Visible)
+            if (side == ModeBlue && SideOfPowerPellet(i) == side && FLast.ORPellets[i].Visible &&
+                !s.ORPellets[i].Visible)
                 (KindOfPowerPellet(i) == PelletOrange ? FSpentOrange : FSpentRed) = true;
     }
     FLast = s;

@@ -212,6 +212,8 @@ private slots:
         QTest::newRow("a move, no undo") << int(RulesPages::Undo) << "move";
         // Green's turn that the position was played with is Green's to undo, not an action of the reader's.
         QTest::newRow("green's last action undone") << int(RulesPages::Undo) << "undo green";
+        // The page asks for a blue pawn: Green's pawn, given back its last action, is not one.
+        QTest::newRow("green's pawn moved") << int(RulesPages::MovePawn) << "undo green, then move";
         QTest::newRow("picked up, not spent") << int(RulesPages::YellowPellets) << "pick";
         // Another action than the page's: Green opens and Blue's first turn has the four actions.
         QTest::newRow("green opens, then blue") << int(RulesPages::WorkedTurn) << "green opens";
@@ -229,7 +231,7 @@ private slots:
         if (half == "green opens") {
             QVERIFY(Select(d, 3) && Move(d) && Move(d) && Move(d) && Select(d, 1));
             QCOMPARE(Try(d).Players[1].RemainingActions, 4);
-        } else if (half == "undo green") {
+        } else if (half.startsWith("undo green")) {
             QVERIFY(panel.btnTryUndo->isEnabled());
             d.Click(panel.btnTryUndo);
             QVERIFY(d.TryWaitIdle());
@@ -240,7 +242,7 @@ private slots:
         }
         if (half == "red")
             QVERIFY(UsePellet(d, 3, Try(d).PawnCoord[1], 1));
-        if (half == "move")
+        if (half.endsWith("move"))
             QVERIFY(Move(d));
         if (half == "two moves") {
             QVERIFY(Move(d) && Move(d));
