@@ -38,6 +38,9 @@ TDoors TryBoard()
             if (IsBoardCell({x, y + 1}))
                 doors[cell] |= DoorLowerRight;
         }
+    // But never between a side's two start cells, as on every dealt board: no turn opens that edge.
+    doors[PawnStartCells[1]] &= static_cast<std::uint8_t>(~DoorDown);
+    doors[PawnStartCells[3]] &= static_cast<std::uint8_t>(~DoorDown);
     constexpr std::pair<TPoint, std::uint8_t> walled[] = {
         {{3, 4}, 2 | 16 | 32}, {{5, 2}, 1 | 4 | 8}, {{2, 6}, 1 | 2 | 16}, {{6, 6}, 4 | 32},
         {{2, 2}, 1 | 8},       {{7, 3}, 2 | 8 | 16}, {{5, 7}, 1 | 4},     {{7, 8}, 2 | 32}};
@@ -56,7 +59,6 @@ TDoors ShutInBoard()
     WriteCellDoors(doors, {1, 1}, 0);
     WriteCellDoors(doors, {2, 1}, 0);
     doors[{0, 1}] &= static_cast<std::uint8_t>(~DoorLowerRight); // its edge with (0,2)
-    doors[{1, 0}] &= static_cast<std::uint8_t>(~DoorDown);       // its edge with (1,0)
     return doors;
 }
 

@@ -161,6 +161,18 @@ private slots:
             QVERIFY(TryPositions::Position(kind).AsPlanned);
     }
 
+    // The boards keep the walls that every dealt board has and no turn can open: none between a
+    // side's two start cells.
+    void startCellsWalledApart()
+    {
+        for (auto kind : {TryPositions::TKind::Opening, TryPositions::TKind::Practice, TryPositions::TKind::Finish,
+                          TryPositions::TKind::ShutIn}) {
+            const TDoors& doors = TryPositions::Position(kind).State.Doors;
+            QCOMPARE(doors[PawnStartCells[1]] & DoorDown, 0); // (1,0) above (0,1)
+            QCOMPARE(doors[PawnStartCells[3]] & DoorDown, 0); // (9,8) above (8,9)
+        }
+    }
+
     // The page's action done with the mouse on the page's board: « Bien joué », and « Recommencer »
     // puts the position back with the task.
     void pageDone_data()
