@@ -181,8 +181,9 @@ private slots:
         QTest::addColumn<bool>("animations");
         for (const auto& [page, script] : Scripts())
             QTest::addRow("%d %s", page, qPrintable(RulesPages::Title(page))) << page << false;
-        // Glides and turns under way, a pellet's steps each animated.
-        for (int page : {int(RulesPages::OrangeOrRed), int(RulesPages::Zones), int(RulesPages::Win)})
+        // Glides and turns under way, a pellet's steps each animated, an undone move gliding back.
+        for (int page :
+             {int(RulesPages::OrangeOrRed), int(RulesPages::Zones), int(RulesPages::Win), int(RulesPages::Undo)})
             QTest::addRow("%d %s, animated", page, qPrintable(RulesPages::Title(page))) << page << true;
     }
     void pageDone()
