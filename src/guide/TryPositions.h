@@ -1,5 +1,6 @@
-// The positions of the guide's try-it boards. Each is played through the rules from a dealt board,
-// pawn by pawn and turn by turn as a player would click, so that it is one a real game reaches.
+// The positions of the guide's try-it boards. Each is played through the rules from a practice board
+// of its own doors (more of them open than a deal gives), pawn by pawn and turn by turn as a player
+// would click, so that every rule holds in it as in a game.
 #pragma once
 
 #include "GameState.h"
@@ -7,10 +8,10 @@
 namespace TryPositions {
 
 enum class TKind {
-    Opening,  // a board as "Jouer" deals it: nobody has the hand
+    Opening,  // the practice board as just dealt: nobody has the hand
     Practice, // mid-game, Green's turn just played: Blue's pawns by a yellow pellet and cells that turn
     Finish,   // Green's turn just played, one blue pawn on its goal and the other beside the last goal cell
-    ShutIn,   // a board as dealt, Blue's pawn on (0,1) walled in with nothing it may turn
+    ShutIn,   // the practice board just dealt, Blue's pawn on (0,1) walled in with nothing it may turn
 };
 
 struct TPosition {
