@@ -274,14 +274,15 @@ void TBoardArea::DealNumber(int number)
     Controller->DealNumbered(number);
 }
 
-void TBoardArea::Resume(const TGameState& state, const TGameHistory& history, TOpponent opponent, int computerSide)
+void TBoardArea::Resume(const TGameState& state, const TGameHistory& history, TOpponent opponent, int computerSide,
+                        bool computerWaits)
 {
     // The computer lets go first, so that the new position does not make it take over at its old level.
     Computer->Resume(std::nullopt, 0);
     Controller->Resume(state, history);
     if (FReplaying)
         Controller->SetComputerTurn(true); // the person's hands stay off
-    Computer->Resume(LevelOf(opponent), computerSide);
+    Computer->Resume(LevelOf(opponent), computerSide, computerWaits);
 }
 
 void TBoardArea::SetReplay(bool on)
@@ -329,6 +330,11 @@ bool TBoardArea::ComputerThinking() const
 int TBoardArea::ComputerSide() const
 {
     return Computer->Side();
+}
+
+bool TBoardArea::ComputerWaits() const
+{
+    return Computer->Waiting();
 }
 
 void TBoardArea::SeedBoards(std::uint32_t seed)

@@ -78,6 +78,11 @@ bool TComputerPlayer::MayTakeOver() const
            ai::SideToAct(s) == FSide && !s.Animating && !s.Repeating && s.PelletInUse == 0;
 }
 
+bool TComputerPlayer::Waiting() const
+{
+    return FLevel && FSide != 0 && FWaitRevision && *FWaitRevision == FGame.History().Revision();
+}
+
 void TComputerPlayer::SetTakingBack(bool on)
 {
     FTakingBack = on;
@@ -307,11 +312,13 @@ void TComputerPlayer::Stop()
     EndTurn();
 }
 
-void TComputerPlayer::Resume(std::optional<ai::TLevel> level, int side)
+void TComputerPlayer::Resume(std::optional<ai::TLevel> level, int side, bool waits)
 {
     Stop();
     FLevel = level;
     FSide = level ? side : 0;
+    if (waits && FSide != 0)
+        FWaitRevision = FGame.History().Revision();
     if (MayTakeOver())
         TakeOver();
 }

@@ -45,8 +45,10 @@ public:
     // Ends the computer's turn under way at once, without a question: another game goes on the board.
     void Stop();
     // A resumed game: the level, and the side the computer already plays (0 while nobody opened).
-    // It takes over at once when that side has the hand.
-    void Resume(std::optional<ai::TLevel> level, int side);
+    // It takes over at once when that side has the hand, unless it waits as after a take-back (waits).
+    void Resume(std::optional<ai::TLevel> level, int side, bool waits = false);
+    // A turn of its own was taken back and the person has not changed the game since: it waits.
+    bool Waiting() const;
     // Suspended, it never takes over: a game being replayed is only looked at.
     void Suspend(bool on);
     // The pause before the take-over is still running: "Annuler" may give the hand back.

@@ -45,8 +45,9 @@ std::string EndText(const TPlayedGame& game)
 }
 
 // Headers in the order the writer puts them.
-enum THeader { HeaderDate, HeaderDeal, HeaderDoors, HeaderBlue, HeaderGreen, HeaderOpener, HeaderCount };
-constexpr const char* HeaderNames[HeaderCount] = {"date", "donne", "portes", "bleu", "vert", "ouverture"};
+enum THeader { HeaderDate, HeaderDeal, HeaderDoors, HeaderBlue, HeaderGreen, HeaderOpener, HeaderWait, HeaderCount };
+constexpr const char* HeaderNames[HeaderCount] = {"date", "donne", "portes", "bleu", "vert", "ouverture", "attente"};
+constexpr std::string_view ComputerWaits = "ordinateur";
 
 class TReader {
 public:
@@ -126,9 +127,12 @@ bool TReader::ReadHeader(std::size_t number, std::string_view line)
             return Fail(number, RecordTexts::BadPlayer);
         FResult.Record.Players[header == HeaderBlue ? 1 : 2] = value;
         return true;
-    default:
+    case HeaderOpener:
         FOpener = SideNamed(value);
         return FOpener != 0 || Fail(number, RecordTexts::BadOpener);
+    default:
+        FResult.Record.ComputerWaits = true;
+        return value == ComputerWaits || Fail(number, RecordTexts::BadWait);
     }
 }
 
@@ -201,6 +205,9 @@ bool TReader::ReadEnd(std::size_t number, std::string_view line)
         return Fail(FHeaderLine[HeaderOpener], RecordTexts::OpenerNotFirstTurn);
     if (FReplay.Won() != won || (won && FReplay.Played().Winner != winner))
         return Fail(number, RecordTexts::EndNotGame);
+    // The computer waits only in a game it plays, in progress, after a turn taken back.
+    if (FHeaderLine[HeaderWait] != 0 && (FTurns == 0 || won || value == "abandon"))
+        return Fail(FHeaderLine[HeaderWait], RecordTexts::BadWait);
     FResult.Record.Game = FReplay.Played();
     FResult.Record.Game.End = won ? TPlayedEnd::Won : value == "abandon" ? TPlayedEnd::Abandoned : TPlayedEnd::InProgress;
     FResult.Record.Game.Winner = winner;
@@ -300,6 +307,8 @@ std::string WriteRecord(const TGameRecord& record)
     text += "vert: " + record.Players[2] + "\n";
     if (!game.Turns.empty())
         text += std::string("ouverture: ") + SideNames[game.Turns[0].Side] + "\n";
+    if (record.ComputerWaits)
+        text += std::string("attente: ") + std::string(ComputerWaits) + "\n";
     for (std::size_t i = 0; i < game.Turns.size(); ++i) {
         const TPlayedTurn& turn = game.Turns[i];
         text += std::to_string(i + 1) + ". " + SideNames[turn.Side];

@@ -28,6 +28,9 @@ struct TGameRecord {
     std::string Date;                // "2025-03-02 14:05" or "2025-03-02 14:05:33"
     TArray1<std::string, 2> Players; // Blue's and Green's
     TPlayedGame Game;
+    // « attente: ordinateur »: a turn of the computer's was taken back, and it waits for the person to
+    // play on from there rather than take over (only in a game in progress).
+    bool ComputerWaits = false;
     friend bool operator==(const TGameRecord&, const TGameRecord&) = default;
 };
 

@@ -19,6 +19,7 @@ inline constexpr const char* BadGrid = "plateau illisible";
 inline constexpr const char* GridNotDeal = "le plateau n'est pas celui de la donne";
 inline constexpr const char* BadPlayer = "joueur illisible";
 inline constexpr const char* BadOpener = "ouverture illisible";
+inline constexpr const char* BadWait = "attente illisible";
 inline constexpr const char* OpenerNotFirstTurn = "l'ouverture n'est pas le camp du premier tour";
 inline constexpr const char* BadTurnNumber = "numéro de tour inattendu";
 inline constexpr const char* BadSide = "camp illisible";

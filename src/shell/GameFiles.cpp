@@ -9,10 +9,10 @@
 
 namespace {
 
-TOpponentSetting Setting(TOpponent opponent, int computerSide)
+TOpponentSetting Setting(TOpponent opponent, int computerSide, bool computerWaits = false)
 {
     const std::string level = OpponentLevelName(opponent);
-    return TOpponentSetting{level, level.empty() ? 0 : computerSide};
+    return TOpponentSetting{level, level.empty() ? 0 : computerSide, computerWaits};
 }
 
 } // namespace
@@ -21,7 +21,9 @@ TGameToResume TGameFiles::ToResume(const TGameState& state, const TGameHistory& 
 {
     const TOpponentSetting setting = RecordOpponent(record);
     const int side = history.TurnCount() > 0 ? setting.ComputerSide : 0;
-    return TGameToResume{state, history, OpponentNamed(setting.Level), side};
+    // The computer waits where the record left it, not at a position before that end.
+    const bool waits = setting.ComputerWaits && history.Game() == record.Game;
+    return TGameToResume{state, history, OpponentNamed(setting.Level), side, waits};
 }
 
 std::optional<TGameToResume> TGameFiles::LoadCurrent()
@@ -69,12 +71,14 @@ void TGameFiles::FollowDeal(const TBoardArea& board, TOpponent opponent)
 void TGameFiles::Keep(const TBoardArea& board, TOpponent opponent)
 {
     const TGameHistory& history = board.Game().History();
-    if (history.Revision() == FKeptRevision && FKeptOpponent == opponent)
+    const bool waits = board.ComputerWaits();
+    if (history.Revision() == FKeptRevision && FKeptOpponent == opponent && FKeptWaits == waits)
         return;
     if (board.State().GameMode == ModeNoGame)
         return; // before the first deal there is no game to keep
     FKeptRevision = history.Revision();
     FKeptOpponent = opponent;
+    FKeptWaits = waits;
     FWriter.Keep(Record(board, opponent));
 }
 
@@ -86,7 +90,7 @@ void TGameFiles::Flush()
 TGameRecord TGameFiles::Record(const TBoardArea& board, TOpponent opponent)
 {
     FollowDeal(board, opponent);
-    return RecordOf(board.Game().History().Game(), Setting(opponent, FComputerSide), FStarted);
+    return RecordOf(board.Game().History().Game(), Setting(opponent, FComputerSide, board.ComputerWaits()), FStarted);
 }
 
 TGameRecord TGameFiles::LastRecord(const TBoardArea& board)

@@ -17,6 +17,7 @@ struct TGameToResume {
     TGameHistory History;
     TOpponent Opponent = TOpponent::TwoPlayers;
     int ComputerSide = 0; // 0 while nobody has opened
+    bool ComputerWaits = false; // as after a take-back: the computer does not take over at once
 };
 
 class TGameFiles {
@@ -63,4 +64,5 @@ private:
     bool FResumedDeal = false;    // a resumed history is about to be put on the board: its deal is FStarted's
     std::uint64_t FKeptRevision = 0;
     std::optional<TOpponent> FKeptOpponent;
+    bool FKeptWaits = false;
 };

@@ -86,7 +86,7 @@ void TTorvellaMain::ResumeAtStart()
     if (std::optional<TGameToResume> game = FFiles->LoadCurrent()) {
         const QSignalBlocker quiet(cbOpponent);
         cbOpponent->setCurrentIndex(static_cast<int>(game->Opponent));
-        FBoard->Resume(game->State, game->History, game->Opponent, game->ComputerSide);
+        FBoard->Resume(game->State, game->History, game->Opponent, game->ComputerSide, game->ComputerWaits);
     }
 }
 
@@ -212,7 +212,8 @@ void TTorvellaMain::OpenReplay(const TGameRecord& record)
         return;
     if (!FBoard->Replaying())
         FBeforeReplay = std::make_unique<TGameToResume>(TGameToResume{
-            FBoard->State(), FBoard->Game().History(), ChosenOpponent(*cbOpponent), FBoard->ComputerSide()});
+            FBoard->State(), FBoard->Game().History(), ChosenOpponent(*cbOpponent), FBoard->ComputerSide(),
+            FBoard->ComputerWaits()});
     if (FDealEntry != nullptr)
         FDealEntry->Close();
     cbOpponent->setEnabled(false); // the game put aside keeps its opponent
@@ -229,7 +230,7 @@ void TTorvellaMain::CloseReplay()
     if (FBeforeReplay) {
         const TGameToResume game = *FBeforeReplay;
         FBeforeReplay.reset();
-        FBoard->Resume(game.State, game.History, game.Opponent, game.ComputerSide);
+        FBoard->Resume(game.State, game.History, game.Opponent, game.ComputerSide, game.ComputerWaits);
     }
     ShowControlsState();
 }
@@ -265,7 +266,7 @@ void TTorvellaMain::PlayOn(const TGameToResume& game, const TGameRecord& record)
     }
     cbOpponent->setEnabled(true);
     FFiles->Resumed(record);
-    FBoard->Resume(game.State, game.History, game.Opponent, game.ComputerSide);
+    FBoard->Resume(game.State, game.History, game.Opponent, game.ComputerSide, game.ComputerWaits);
     ShowControlsState();
 }
 

@@ -15,7 +15,7 @@ TOpponentSetting RecordOpponent(const TGameRecord& record)
     for (int side = 1; side <= 2; ++side) {
         const std::string& player = record.Players[side];
         if (player.starts_with(ComputerPlayer))
-            return {player.substr(ComputerPlayer.size()), record.Game.Turns.empty() ? 0 : side};
+            return {player.substr(ComputerPlayer.size()), record.Game.Turns.empty() ? 0 : side, record.ComputerWaits};
     }
     return {};
 }
@@ -30,5 +30,8 @@ std::string RecordDate(const QDateTime& time)
 
 TGameRecord RecordOf(const TPlayedGame& game, const TOpponentSetting& opponent, const std::string& date)
 {
-    return {IsRecordDate(date) ? date : RecordDate(QDateTime::currentDateTime()), RecordPlayers(opponent), game};
+    // The computer waits only in a game it plays, under way (as the reader takes it).
+    const bool waits = opponent.ComputerWaits && !opponent.Level.empty() && opponent.ComputerSide != 0
+                       && !game.Turns.empty() && game.End == TPlayedEnd::InProgress;
+    return {IsRecordDate(date) ? date : RecordDate(QDateTime::currentDateTime()), RecordPlayers(opponent), game, waits};
 }

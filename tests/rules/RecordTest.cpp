@@ -269,6 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenCase{"an unknown header", Insert(3, "couleur: rouge"), 3, "en-tête inconnu"},
         TBrokenCase{"a header after the turns", Insert(9, "date: 2025-03-02 14:05"),
                     9, "en-tête après les tours"},
+        TBrokenCase{"a wait of another kind", Insert(8, "attente: personne"), 8, "attente illisible"},
+        TBrokenCase{"a wait in a game abandoned", [](auto& l) { l.insert(l.begin() + 7, "attente: ordinateur");
+                                                                l.back() = "fin: abandon"; },
+                    8, "attente illisible"},
         TBrokenCase{"a win that did not happen", Replace(11, "fin: bleu gagne"),
                     11, "la fin ne correspond pas à la partie"},
         TBrokenCase{"an end in no words", Replace(11, "fin: match nul"), 11, "fin illisible"},
@@ -293,6 +297,25 @@ TEST(Record, WonGameNeitherGoesOnNorHidesItsEnd)
     lines.back() = "fin: vert gagne";
     EXPECT_EQ(ReadRecord(Text(lines)).Error,
               "Partie illisible, ligne " + std::to_string(end) + " : la fin ne correspond pas à la partie");
+}
+
+// « attente: ordinateur » after the headers: the computer waits after a take-back. It reads back and
+// writes back as it stands, and it is refused in a game without turns.
+TEST(Record, ComputerWaitingReadsAndWritesBack)
+{
+    std::vector<std::string> lines = Lines(DocumentedRecords().at(1));
+    ASSERT_EQ(lines[6], "ouverture: bleu");
+    lines.insert(lines.begin() + 7, "attente: ordinateur");
+    const TRecordReading reading = ReadRecord(Text(lines));
+    ASSERT_EQ(reading.Error, "");
+    EXPECT_TRUE(reading.Record.ComputerWaits);
+    EXPECT_EQ(WriteRecord(reading.Record), Text(lines));
+    EXPECT_FALSE(ReadRecord(DocumentedRecords().at(1)).Record.ComputerWaits);
+
+    std::vector<std::string> noTurns(lines.begin(), lines.begin() + 6);
+    noTurns.push_back("attente: ordinateur");
+    noTurns.push_back("fin: en cours");
+    EXPECT_EQ(ReadRecord(Text(noTurns)).Error, "Partie illisible, ligne 7 : attente illisible");
 }
 
 // Earlier builds could mark the winning move as picking up a yellow pellet (« B2:j8* »), left over from

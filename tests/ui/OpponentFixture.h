@@ -10,9 +10,9 @@
 #include "WindowFixture.h"
 
 struct TOpponentFixture : TWindowFixture {
-    // item: the cbOpponent item (1 facile, 2 moyen, 3 fort).
-    explicit TOpponentFixture(int item, bool animations = false, unsigned seed = 7)
-        : TWindowFixture({700, 480}, seed)
+    // item: the cbOpponent item (1 facile, 2 moyen, 3 fort); stateHome as TWindowFixture's.
+    explicit TOpponentFixture(int item, bool animations = false, unsigned seed = 7, const QString& stateHome = {})
+        : TWindowFixture({700, 480}, seed, stateHome)
     {
         Pace(30, 30, 10);
         W.Board().SeedComputer(seed);

@@ -78,6 +78,7 @@ private slots:
     void wholeGameBackToTheStart();
     void computerTurnPlayedBackwards();
     void computerWaitsUntilThePersonPlaysOn();
+    void computerStillWaitsAfterARestart();
     void refusedWhileTheComputerThinksOrPlays();
     void takeOverPauseAfterAnAbandonRefused();
     void playDuringATakeBack();
@@ -228,6 +229,38 @@ void TestTakeBack::computerWaitsUntilThePersonPlaysOn()
     QCOMPARE(f.S().GameMode, 3 - Person);
     QCOMPARE(f.S().Players[3 - Person].RemainingActions, 0);
     QCOMPARE(f.Warnings(), 0);
+}
+
+// The window closed while the computer waits after a take-back: the next one puts the game back with
+// the computer still waiting, the person's turn still open to « Annuler »; a click on one of the
+// computer's pawns lets it answer.
+void TestTakeBack::computerStillWaitsAfterARestart()
+{
+    const TWindowStateHome home;
+    TGameState waiting;
+    {
+        TOpponentFixture f(1, false, 9, home.Path());
+        TForwardTurn first;
+        QVERIFY(OpenAndAnswered(f, first));
+        QVERIFY(Press(f));
+        QVERIFY(!f.ComputerPlaying());
+        waiting = f.S();
+    }
+    TWindowFixture next({700, 480}, 9, home.Path());
+    TWindowDriver& w = next.W;
+    w.Board().SetComputerPauses(30, 30, 10);
+    QTest::qWait(300);
+    QVERIFY(!w.Board().ComputerPlaying());
+    QCOMPARE(w.State().GameMode, Person);
+    QCOMPARE(w.State().Players[Person].RemainingActions, 0);
+    QVERIFY(w.State().Doors == waiting.Doors);
+    QVERIFY(w.State().PawnCoord == waiting.PawnCoord);
+    QVERIFY(w.UndoButton()->isEnabled());
+    w.ClickPawn(3);
+    QVERIFY(w.Board().ComputerPlaying());
+    QVERIFY(w.WaitComputer());
+    QCOMPARE(w.State().GameMode, 3 - Person);
+    QCOMPARE(w.State().Players[3 - Person].RemainingActions, 0);
 }
 
 void TestTakeBack::refusedWhileTheComputerThinksOrPlays()

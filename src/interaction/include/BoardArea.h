@@ -98,8 +98,10 @@ public:
     void DealNumber(int number);
     // Puts a game read from a record on the board with its history, dropping anything under way:
     // the opponent and the side the computer plays in it (0 while nobody has opened). The computer
-    // takes over at once when its side has the hand (never during a replay).
-    void Resume(const TGameState& state, const TGameHistory& history, TOpponent opponent, int computerSide);
+    // takes over at once when its side has the hand (never during a replay), unless it waits as it
+    // did after a take-back (computerWaits).
+    void Resume(const TGameState& state, const TGameHistory& history, TOpponent opponent, int computerSide,
+                bool computerWaits = false);
     // A replay on the board: it takes no play from the person and the computer never takes over;
     // the board's keys step through the replay instead (ReplayKeyPressed).
     void SetReplay(bool on);
@@ -136,6 +138,8 @@ public:
     bool ComputerThinking() const;
     // The side the computer plays in this game, 0 until the person opens it.
     int ComputerSide() const;
+    // Its turn was taken back and it waits for the person to play on from there.
+    bool ComputerWaits() const;
 
     // --- For tests ---------------------------------------------------------------------------------
     void SeedBoards(std::uint32_t seed);

@@ -10,6 +10,7 @@
 struct TOpponentSetting {
     std::string Level;    // the computer's level as the engine names it ("moyen"); empty for two people
     int ComputerSide = 0; // 1 Blue, 2 Green; 0 while nobody has opened the game
+    bool ComputerWaits = false; // a turn of its own taken back, it waits for the person to play on
     friend bool operator==(const TOpponentSetting&, const TOpponentSetting&) = default;
 };
 
