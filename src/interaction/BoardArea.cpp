@@ -212,6 +212,11 @@ bool TBoardArea::TakingBack() const
     return TakeBackWalk->Walking();
 }
 
+void TBoardArea::FinishTakeBack()
+{
+    TakeBackWalk->FinishNow();
+}
+
 bool TBoardArea::HintAvailable() const
 {
     const TGameState& s = State();

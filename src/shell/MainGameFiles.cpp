@@ -92,12 +92,16 @@ void TTorvellaMain::ResumeAtStart()
 
 void TTorvellaMain::KeepGame()
 {
-    if (FFiles != nullptr && !FBoard->Replaying() && !(FReplay != nullptr && FReplay->Active()))
+    // A take-back on its way shows the computer's turn half taken back: the game kept is the one
+    // before the press until the game it leads to is on the board.
+    if (FFiles != nullptr && !FBoard->Replaying() && !(FReplay != nullptr && FReplay->Active()) &&
+        !FBoard->TakingBack())
         FFiles->Keep(*FBoard, ChosenOpponent(*cbOpponent));
 }
 
 void TTorvellaMain::closeEvent(QCloseEvent* event)
 {
+    FBoard->FinishTakeBack(); // the press is kept where it leads, as it would have ended
     KeepGame();
     FFiles->Flush();
     QWidget::closeEvent(event);

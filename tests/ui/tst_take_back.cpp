@@ -3,12 +3,14 @@
 // the way forward; the computer's turn played backwards; the computer held off until the person plays
 // on; refused while the computer thinks or plays; "Jouer" during a take-back.
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "../rules/StateCompare.h"
 #include "GameTexts.h"
+#include "Record.h"
 #include "OpponentFixture.h"
 
 namespace {
@@ -88,6 +90,8 @@ private slots:
     void computerStillWaitsAfterAReplay();
     void twoPeopleKeepTheUndo();
     void opponentBecomesAPersonDuringATakeBack();
+    void closeDuringATakeBack_data();
+    void closeDuringATakeBack();
 };
 
 void TestTakeBack::wholeGameBackToTheStart_data()
@@ -479,6 +483,45 @@ void TestTakeBack::opponentBecomesAPersonDuringATakeBack()
     QCOMPARE(f.S().GameMode, 2);
     QVERIFY(!f.ComputerPlaying());
     QCOMPARE(f.Warnings(), 0);
+}
+
+void TestTakeBack::closeDuringATakeBack_data()
+{
+    QTest::addColumn<bool>("betweenActions");
+    QTest::newRow("while an action goes back") << false;
+    QTest::newRow("between two actions going back") << true;
+}
+
+void TestTakeBack::closeDuringATakeBack()
+{
+    // The window is closed while the computer's turn goes back: the game kept is the one the press
+    // leads to, and the next start finds the person at the end of their turn, the computer waiting.
+    QFETCH(bool, betweenActions);
+    TOpponentFixture f(1, true, 5);
+    TForwardTurn turn;
+    QVERIFY(OpenAndAnswered(f, turn));
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    QVERIFY(f.W.Board().TakingBack());
+    if (betweenActions) {
+        // Some of the computer's actions are back, the others not yet.
+        const std::size_t records = f.S().Players[2].Actions.size();
+        QVERIFY(QTest::qWaitFor([&] { return !f.S().Animating && f.S().Players[2].Actions.size() < records; }, 5000));
+        QVERIFY(f.W.Board().TakingBack());
+        QVERIFY(!f.S().Players[2].Actions.empty());
+    } else {
+        QVERIFY(f.S().Animating); // its last action is going back on screen
+    }
+    f.Window.close();
+    QFile file(f.StateHome.CurrentGame());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const TRecordReading kept = ReadRecord(file.readAll().toStdString());
+    QVERIFY(kept.Error.empty());
+    // Where the press leads: the person at the end of their turn, none of the computer's actions left.
+    QVERIFY(QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000));
+    const QString problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(kept.Record.Game == f.W.Board().Game().History().Game(),
+             "the game kept is not the one the take-back leads to");
 }
 
 QTEST_MAIN(TestTakeBack)

@@ -118,6 +118,8 @@ public:
     // while the computer thinks or plays, but in the pause before it takes over.
     bool UndoAvailable() const;
     bool TakingBack() const;
+    // Puts a take-back under way at its end at once: the game it leads to is on the board.
+    void FinishTakeBack();
     // « Indice »: for the side to act when a person plays it, with no pellet in use, no animation, no
     // take-back under way and a side to act (on a fresh board, once a side has opened).
     bool HintAvailable() const;
