@@ -250,6 +250,10 @@ void TBoardArea::SetAnimations(bool on)
 
 void TBoardArea::SetOpponent(TOpponent opponent)
 {
+    // The computer chosen in a game of two people plays the side without the hand: during a take-back
+    // that side is the one where the take-back ends, which goes on the board first.
+    if (LevelOf(opponent) && !Computer->Level())
+        TakeBackWalk->FinishNow();
     Computer->SetLevel(LevelOf(opponent));
     emit StateChanged(); // "Annuler" and « Indice » follow who plays the other side
 }

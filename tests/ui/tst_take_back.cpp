@@ -90,6 +90,7 @@ private slots:
     void computerStillWaitsAfterAReplay();
     void twoPeopleKeepTheUndo();
     void opponentBecomesAPersonDuringATakeBack();
+    void computerChosenAgainDuringATakeBack();
     void closeDuringATakeBack_data();
     void closeDuringATakeBack();
 };
@@ -482,6 +483,32 @@ void TestTakeBack::opponentBecomesAPersonDuringATakeBack()
     f.ClickAt(f.PawnPoint(3));
     QCOMPARE(f.S().GameMode, 2);
     QVERIFY(!f.ComputerPlaying());
+    QCOMPARE(f.Warnings(), 0);
+}
+
+void TestTakeBack::computerChosenAgainDuringATakeBack()
+{
+    // While the computer's turn goes back, "Deux joueurs" and then "Ordinateur facile" are chosen:
+    // the computer plays Green again, the side without the hand where the take-back ends. A click on
+    // one of its pawns lets it answer the person's turn; it never plays Blue, the person's side.
+    TOpponentFixture f(1, true, 5);
+    TForwardTurn turn;
+    QVERIFY(OpenAndAnswered(f, turn));
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    QVERIFY(f.W.Board().TakingBack());
+    f.W.Opponent()->setCurrentIndex(0);
+    f.W.Opponent()->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000));
+    const QString problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(f.W.Board().ComputerSide(), 3 - Person);
+    QTest::qWait(300);
+    QVERIFY(!f.ComputerPlaying()); // it waits, as after any take-back
+    f.ClickAt(f.PawnPoint(3));
+    QVERIFY2(f.ComputerPlaying(), "a click on Green's pawn did not let the computer answer");
+    QVERIFY(f.WaitComputer());
+    QCOMPARE(f.W.CounterText(3 - Person), QStringLiteral("0"));
+    QCOMPARE(f.W.CounterText(Person), QString());
     QCOMPARE(f.Warnings(), 0);
 }
 
