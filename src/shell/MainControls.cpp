@@ -1,9 +1,11 @@
 // Builds the main window's controls at their reference places (700 x 480): the scaled layout with the
 // buttons, counters, options and title bar.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +77,8 @@ void TTorvellaMain::CreateControls()
     // list's first opening.
     cbOpponent->addItems({QStringLiteral("Deux joueurs"), QStringLiteral("Ordinateur facile"),
                           QStringLiteral("Ordinateur moyen"), QStringLiteral("Ordinateur fort")});
+    connect(slResize, &TScaledLayout::Rescaled, this, &TTorvellaMain::FitOpponentList);
+    FitOpponentList();
 
     rTitleBar = new TTitleBar(*slResize);
     btnPlay = PictureButton(*slResize, "btnPlay", QStringLiteral("       Jouer"), 20, ImgDie, rPlay, "rPlay");
@@ -97,6 +101,27 @@ void TTorvellaMain::CreateControls()
     connect(cbAnimation, &QCheckBox::toggled, this, &TTorvellaMain::cbAnimationChange);
     connect(cbOpponent, &QComboBox::currentIndexChanged, this, &TTorvellaMain::cbOpponentChange);
     connect(rTitleBar, &TTitleBar::AboutClicked, this, &TTorvellaMain::rAboutClick);
+}
+
+void TTorvellaMain::FitOpponentList()
+{
+    // The open list draws each level as a menu item, which keeps room beside its text for a check
+    // mark: only as wide as the closed box, it showed "Ordinat…r moyen" on the usual laptop screens.
+    QStyleOptionMenuItem item;
+    item.initFrom(cbOpponent);
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.checkType = QStyleOptionMenuItem::NonExclusive;
+    item.font = cbOpponent->font();
+    item.fontMetrics = QFontMetrics(item.font);
+    int widest = 0;
+    for (int i = 0; i < cbOpponent->count(); ++i) {
+        item.text = cbOpponent->itemText(i);
+        const QSize text(item.fontMetrics.horizontalAdvance(item.text), item.fontMetrics.height());
+        widest = std::max(widest,
+                          cbOpponent->style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, cbOpponent).width());
+    }
+    QAbstractItemView* list = cbOpponent->view();
+    list->setMinimumWidth(widest + 2 * list->frameWidth());
 }
 
 void TTorvellaMain::ScaleCheckIndicator()

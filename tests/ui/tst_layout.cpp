@@ -1,6 +1,8 @@
 // The main window's layout: every control at its reference place, scaled with the client area
 // (twice the design size at 1400 x 960, stretched horizontally only at 1400 x 480), fonts included.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QPaintEngine>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <climits>
 #include <cmath>
 
 #include "ImageList.h"
@@ -64,6 +67,49 @@ const TFontPlace Fonts[] = {
     {"lReplayPosition", 12, true},       {"btnResumeHere", 12, false, Condensed},
 };
 
+// A device that keeps the texts painted on it, as they are drawn (an elided text with its ellipsis).
+class TTextCatcher : public QPaintDevice {
+public:
+    explicit TTextCatcher(QSize size) : FSize(size) {}
+    QPaintEngine* paintEngine() const override { return &FEngine; }
+    QStringList Texts() const { return FEngine.Texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return FSize.width();
+        case PdmHeight: return FSize.height();
+        case PdmWidthMM: return FSize.width() * 254 / 960;
+        case PdmHeightMM: return FSize.height() * 254 / 960;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    struct TEngine : QPaintEngine {
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { Texts << item.text(); }
+        Type type() const override { return User; }
+        QStringList Texts;
+    };
+    QSize FSize;
+    mutable TEngine FEngine;
+};
+
 // The bounds of the pixels of an image that differ clearly from its top-left pixel.
 QRect InkBounds(const QImage& image)
 {
@@ -95,6 +141,8 @@ class TLayoutTest : public QObject {
     Q_OBJECT
 private slots:
     void controlsAtStart();
+    void levelListShowsWholeNames_data();
+    void levelListShowsWholeNames();
     void places_data();
     void places();
     void fonts_data();
@@ -410,6 +458,31 @@ void TLayoutTest::checkBoxGapScales()
     const int twice = CheckBoxGap(*fixture.W.Animation());
     QVERIFY(design > 0);
     QVERIFY(qAbs(twice - 2 * design) <= 1);
+}
+
+void TLayoutTest::levelListShowsWholeNames_data()
+{
+    QTest::addColumn<int>("screenWidth");
+    for (int width : {720, 1024, 1280, 1366, 1920, 3840})
+        QTest::addRow("first showing on a screen %d wide", width) << width;
+}
+
+void TLayoutTest::levelListShowsWholeNames()
+{
+    // The opponent's list, opened: each level reads in full ("Ordinateur moyen", never shortened).
+    QFETCH(int, screenWidth);
+    TWindowFixture fixture(WindowFrame::FirstBounds(screenWidth).size() - QSize(2, 2) * WindowFrame::Width);
+    QComboBox* list = fixture.W.Opponent();
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    TTextCatcher catcher(view->viewport()->size());
+    view->viewport()->render(&catcher);
+    const QStringList drawn = catcher.Texts();
+    list->hidePopup();
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY2(drawn.contains(list->itemText(i)), qPrintable(QStringLiteral("\"%1\" is not shown whole among: %2")
+                                                                  .arg(list->itemText(i), drawn.join(QStringLiteral(", ")))));
 }
 
 QTEST_MAIN(TLayoutTest)

@@ -71,6 +71,8 @@ private:
     // The client area inside the frame of a window of that size.
     static QSize ClientSize(QSize outer);
     void ScaleCheckIndicator();
+    // The opponent's list, open, as wide as its longest level needs.
+    void FitOpponentList();
 
     // --- What the game's state shows: the counters, "Annuler" and « Indice » -------------------------
     void ShowControlsState();
