@@ -67,7 +67,7 @@ TAboutOverlay::TAboutOverlay(QWidget* parent)
     Rectangle1->setObjectName("Rectangle1");
     Place(Rectangle1, QRectF(8, 38, 80, 80));
 
-    lInfo = AddLabel(*this, Panel1, "lInfo", QString(), QRectF(96, 38, 148, 80), GameFonts::Text(11, true));
+    lInfo = AddLabel(*this, Panel1, "lInfo", QString(), QRectF(96, 38, 148, 80), GameFonts::Text(10, true));
     lInfo->setAlignment(Qt::AlignCenter);
     lInfo->setWordWrap(true); // the credit line takes two lines
 

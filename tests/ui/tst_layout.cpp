@@ -62,7 +62,7 @@ const TFontPlace Fonts[] = {
     {"lNbActionsB", 24, true},           {"lNbActionsG", 24, true},           {"lCaption", 19, true},
     {"lShadow", 19, true},               {"btnPlay", 12, false, Condensed},   {"btnUndo", 12, false, Condensed},
     {"btnRules", 12, false, Condensed},  {"btnHint", 12, false, Condensed},  {"cbAnimation", 11, false},          {"Label0", 26, true},
-    {"lInfo", 11, true},                 {"Desc", 11, false},                 {"lLink", 14, false},
+    {"lInfo", 10, true},                 {"Desc", 11, false},                 {"lLink", 14, false},
     {"lDealNumber", 11, false},          {"eDealNumber", 12, false},          {"btnDealNumber", 12, false, Condensed},
     {"lReplayPosition", 12, true},       {"btnResumeHere", 12, false, Condensed},
 };

@@ -108,10 +108,13 @@ void TTextFitTest::textsFit_data()
             QTest::addRow("%s, message %s", size.Name, message.Name)
                 << size.Client << "message" << message.Kind << QString::fromUtf8(message.Text);
     }
-    for (int width : FirstShowingWidths)
+    for (int width : FirstShowingWidths) {
+        QTest::addRow("first showing on a screen %d wide, about", width)
+            << FirstClient(width) << "about" << mtWarning << QString();
         for (int page = 1; page <= RulesPages::Count; ++page)
             QTest::addRow("first showing on a screen %d wide, rules page %d", width, page)
                 << FirstClient(width) << "rules" << mtWarning << QString::number(page);
+    }
 }
 
 void TTextFitTest::textsFit()
