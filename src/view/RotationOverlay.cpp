@@ -28,14 +28,36 @@ void TRotationOverlay::Place(QPointF cellCentre)
          static_cast<int>(std::lround(cellCentre.y() - height() / 2.0)));
 }
 
+namespace {
+
+// At a pixel ratio such as 1.25 a widget's corner may fall inside a screen pixel: the copy of the
+// board is kept on whole screen pixels, from the one holding the corner, as the board itself is
+// drawn there; this is how far that pixel's corner lies before the overlay's, in the overlay's units.
+QPointF CopyShift(const QWidget& overlay, qreal ratio)
+{
+    const QPointF corner = QPointF(overlay.mapTo(overlay.window(), QPoint(0, 0))) * ratio;
+    const QPointF first(std::floor(corner.x() + 1e-6), std::floor(corner.y() + 1e-6));
+    return (corner - first) / ratio;
+}
+
+} // namespace
+
 QPixmap TRotationOverlay::BoardBeneath() const
 {
     QWidget* board = parentWidget();
     const qreal ratio = board->devicePixelRatioF();
-    QPixmap pixmap(size() * ratio);
+    const QPointF shift = CopyShift(*this, ratio);
+    const QSize pixels(static_cast<int>(std::ceil((shift.x() + width()) * ratio - 1e-6)),
+                       static_cast<int>(std::ceil((shift.y() + height()) * ratio - 1e-6)));
+    if (size().isEmpty() || pixels.isEmpty())
+        return {}; // not laid out yet
+    QPixmap pixmap(pixels);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
-    board->render(&pixmap, QPoint(), QRegion(geometry()), QWidget::RenderFlags());
+    QPainter painter(&pixmap);
+    painter.translate(shift);
+    // A pixel more on each side: the screen pixels that the overlay's edges cut through are whole.
+    board->render(&painter, QPoint(-1, -1), QRegion(geometry().adjusted(-1, -1, 1, 1)), QWidget::RenderFlags());
     return pixmap;
 }
 
@@ -92,7 +114,7 @@ std::vector<TOverlayWall> TRotationOverlay::Walls(std::uint8_t code, qreal w, qr
 void TRotationOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, FBackground);
+    painter.drawPixmap(-CopyShift(*this, devicePixelRatioF()), FBackground);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.save();

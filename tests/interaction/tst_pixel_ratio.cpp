@@ -18,7 +18,9 @@ const char* const ScreensConfig = R"({
     "windowFrameMargins": false,
     "screens": [
         {"name": "one", "x": 0, "y": 0, "width": 1200, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "two", "x": 1200, "y": 0, "width": 1200, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
+        {"name": "two", "x": 1200, "y": 0, "width": 1200, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+        {"name": "five-fourths", "x": 2400, "y": 0, "width": 1200, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.25},
+        {"name": "three-halves", "x": 3600, "y": 0, "width": 1200, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.5}
     ]
 })";
 
@@ -67,6 +69,8 @@ private slots:
     void boardFollowsTheScreen();
     void focusRingFollowsTheScreen_data() { boardFollowsTheScreen_data(); }
     void focusRingFollowsTheScreen();
+    void turningCellMeetsTheBoard_data();
+    void turningCellMeetsTheBoard();
 };
 
 void TPixelRatioTest::boardFollowsTheScreen_data()
@@ -134,6 +138,62 @@ void TPixelRatioTest::focusRingFollowsTheScreen()
 
     QCOMPARE(seen.size(), expected.size());
     QCOMPARE(seen, expected);
+}
+
+void TPixelRatioTest::turningCellMeetsTheBoard_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("inset"); // the board's place in its window: the main window's frame is 6 wide
+    for (const char* screen : {"one", "five-fourths", "three-halves", "two"})
+        for (const QSize size : {QSize(700, 480), QSize(949, 661), QSize(1021, 707)})
+            for (const int inset : {0, 6})
+                QTest::addRow("%s, %d x %d, board at %d", screen, size.width(), size.height(), inset)
+                    << QString::fromLatin1(screen) << size << inset;
+}
+
+// A cell that starts turning shows the board around it exactly as it was: the overlay's copy of the
+// board beneath lies on the screen's pixels where the board itself does, at any pixel ratio.
+void TPixelRatioTest::turningCellMeetsTheBoard()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, size);
+    QFETCH(int, inset);
+    TBoardAreaFixture fixture(Surrounded(), size);
+    fixture.Host.resize(size + QSize(2 * inset, 2 * inset));
+    fixture.Board->move(inset, inset);
+    fixture.Host.move(ScreenNamed(screen)->geometry().topLeft() + QPoint(37, 23));
+    MoveTo(fixture, ScreenNamed(screen));
+    fixture.Board->LayoutBoard();
+    QTest::keyClick(&fixture.Host, Qt::Key_Tab);
+    QTest::keyClick(&fixture.Host, Qt::Key_L);
+    QWidget* const overlay = fixture.Part("rCellRotate");
+    QVERIFY(overlay && overlay->isVisible());
+    const QImage turning = fixture.Grab();
+    overlay->hide();
+    const QImage board = fixture.Grab();
+    overlay->show();
+
+    // The overlay's rim, where no wall is drawn yet: two pixels wide, inside its rectangle.
+    const qreal ratio = fixture.Host.devicePixelRatioF();
+    const QRectF outer(QPointF(overlay->mapTo(&fixture.Host, QPoint(0, 0))) * ratio, QSizeF(overlay->size()) * ratio);
+    const QRect rim = outer.adjusted(1, 1, -1, -1).toAlignedRect().intersected(turning.rect());
+    const int band = static_cast<int>(2 * ratio);
+    int differing = 0;
+    QString first;
+    for (int y = rim.top(); y <= rim.bottom(); ++y)
+        for (int x = rim.left(); x <= rim.right(); ++x) {
+            const bool inside = x >= rim.left() + band && x <= rim.right() - band && y >= rim.top() + band &&
+                                y <= rim.bottom() - band;
+            if (inside)
+                continue;
+            const QColor a = turning.pixelColor(x, y), b = board.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24) {
+                if (differing++ == 0)
+                    first = QStringLiteral("%1,%2: %3 for %4").arg(x).arg(y).arg(a.name(), b.name());
+            }
+        }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(differing).arg(first)));
 }
 
 int main(int argc, char** argv)
