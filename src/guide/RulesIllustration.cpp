@@ -2,6 +2,7 @@
 // from the image list at the cell size of the picture, then the marks that explain them.
 #include "RulesIllustration.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -231,36 +232,52 @@ void PaintBand(QPainter& painter, const QRectF& band, QColor colour)
     painter.drawRoundedRect(band.adjusted(1, 1, -1, -1), band.height() * 0.2, band.height() * 0.2);
 }
 
-// A counter's values one after the other, an arrow between two, a wider gap where the hand changes.
+// A counter's values one after the other, an arrow between two, a line where the hand changes. In a
+// narrow band the values get smaller, so that each stands apart and the arrows run between them.
 void PaintCounterSteps(QPainter& painter, const TFrame& frame, const TRulesScene& scene)
 {
     if (scene.CounterSteps.empty())
         return;
     const QRectF band = frame.Strip;
     PaintBand(painter, band, QColor(120, 120, 140));
-    painter.setFont(GameFonts::Text(std::max(1, static_cast<int>(std::lround(band.height() * 0.62))), true));
     const qreal step = band.width() / (static_cast<qreal>(scene.CounterSteps.size()) + 0.6);
-    qreal x = band.left() + step * 0.3;
+    QFont font = GameFonts::Text(std::max(1, static_cast<int>(std::lround(band.height() * 0.62))), true);
+    qreal widest = 0;
+    for (const TSceneCounter& counter : scene.CounterSteps)
+        widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(QString::number(counter.Actions)));
+    if (widest > step * 0.5) {
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * step * 0.5 / widest)));
+    }
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const auto centre = [&](std::size_t i) { return band.left() + step * (0.3 + static_cast<qreal>(i)) + step * 0.36; };
+    const auto half = [&](std::size_t i) {
+        return metrics.horizontalAdvance(QString::number(scene.CounterSteps[i].Actions)) / 2;
+    };
     for (std::size_t i = 0; i < scene.CounterSteps.size(); ++i) {
         const TSceneCounter& counter = scene.CounterSteps[i];
-        const bool handOver = i > 0 && scene.CounterSteps[i - 1].Side != counter.Side;
+        const qreal x = centre(i);
         if (i > 0) {
-            painter.setPen(QPen(QColor(90, 90, 110), std::max(1.0, band.height() * (handOver ? 0.06 : 0.05))));
-            const qreal y = band.center().y(), left = x - step * 0.28, right = x + step * 0.28 - band.height() * 0.1;
+            const bool handOver = scene.CounterSteps[i - 1].Side != counter.Side;
+            const qreal from = centre(i - 1) + half(i - 1), to = x - half(i);
+            const qreal gap = to - from;
+            const qreal y = band.center().y();
+            painter.setPen(QPen(QColor(90, 90, 110),
+                                std::max(1.0, std::min(band.height() * (handOver ? 0.06 : 0.05), gap * 0.1))));
             if (handOver) {
                 const qreal inset = band.height() * 0.2;
-                painter.drawLine(QPointF(x, band.top() + inset), QPointF(x, band.bottom() - inset));
+                painter.drawLine(QPointF((from + to) / 2, band.top() + inset), QPointF((from + to) / 2, band.bottom() - inset));
             } else {
+                const qreal left = from + gap * 0.2, right = to - gap * 0.2;
                 painter.drawLine(QPointF(left, y), QPointF(right, y));
-                const qreal head = band.height() * 0.12;
+                const qreal head = std::min(band.height() * 0.12, (right - left) * 0.35);
                 painter.drawLine(QPointF(right, y), QPointF(right - head, y - head));
                 painter.drawLine(QPointF(right, y), QPointF(right - head, y + head));
             }
         }
         painter.setPen(RulesScenes::SideColour(counter.Side));
-        painter.drawText(QRectF(x, band.top(), step * 0.72, band.height()), Qt::AlignCenter,
+        painter.drawText(QRectF(x - step * 0.36, band.top(), step * 0.72, band.height()), Qt::AlignCenter,
                          QString::number(counter.Actions));
-        x += step;
     }
 }
 

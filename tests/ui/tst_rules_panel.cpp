@@ -3,8 +3,9 @@
 // (during a glide too), every text fits at the smallest and the largest window, and the pictures
 // show what their pages tell, drawn once per size.
 #include <QApplication>
-#include <algorithm>
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 #include "ArtworkBox.h"
 #include "GameTexts.h"
@@ -565,6 +566,52 @@ private slots:
         };
         QVERIFY2(counterPixels(side) > 40, qPrintable(QString::number(counterPixels(side))));
         QCOMPARE(counterPixels(3 - side), 0);
+    }
+
+    // The worked turn's band reads as the counter's values one after the other: at any shape of the
+    // picture each value stands apart, and no arrow runs into a value.
+    void counterStepsApart_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("360 x 250") << QSize(348, 238);
+        QTest::newRow("700 x 480") << QSize(700, 480);
+        QTest::newRow("first showing on a full-HD screen") << QSize(948, 660);
+        QTest::newRow("stretched 1400 x 480") << QSize(1400, 480);
+        QTest::newRow("tall and narrow 388 x 850") << QSize(388, 850);
+        QTest::newRow("tall 528 x 988") << QSize(528, 988);
+        QTest::newRow("4K 3840 x 2160") << QSize(3828, 2148);
+    }
+    void counterStepsApart()
+    {
+        QFETCH(QSize, client);
+        const TRulesScene& scene = RulesScenes::Scene(RulesPages::WorkedTurn);
+        // The picture's place in the panel, at the window's scale.
+        const QSize size(qRound(292.0 * client.width() / 700), qRound(318.0 * client.height() / 480));
+        const QImage picture = RulesIllustration::Render(scene, size);
+        const QRectF band = RulesIllustration::FrameOf(scene, size).Strip;
+        QVERIFY(!band.isEmpty());
+        auto near = [](QColor c, QColor to, int within) {
+            return std::abs(c.red() - to.red()) + std::abs(c.green() - to.green()) + std::abs(c.blue() - to.blue()) <
+                   within;
+        };
+        // Across the band's middle, the columns that hold a value's ink and those that hold an arrow's.
+        const int top = int(band.top() + band.height() * 0.2), bottom = int(band.bottom() - band.height() * 0.2);
+        QString columns;
+        for (int x = int(band.left()) + 2; x < int(band.right()) - 2; ++x) {
+            bool value = false, arrow = false;
+            for (int y = top; y < bottom; ++y) {
+                const QColor c = picture.pixelColor(x, y);
+                value = value || near(c, RulesScenes::SideColour(1), 60) || near(c, RulesScenes::SideColour(2), 60);
+                arrow = arrow || near(c, QColor(90, 90, 110), 40);
+            }
+            columns += value && arrow ? QLatin1Char('X') : value ? QLatin1Char('v') : arrow ? QLatin1Char('-') : QLatin1Char(' ');
+        }
+        QVERIFY2(!columns.contains(QLatin1Char('X')), qPrintable(QStringLiteral("a value meets an arrow: [%1]").arg(columns)));
+        // Each value its own run of columns, with no value run into the next.
+        QStringList values = columns.split(QRegularExpression(QStringLiteral("[^v]+")), Qt::SkipEmptyParts);
+        QCOMPARE(values.size(), qsizetype(scene.CounterSteps.size()));
+        QVERIFY2(!QRegularExpression(QStringLiteral("v-|-v")).match(columns).hasMatch(),
+                 qPrintable(QStringLiteral("an arrow touches a value: [%1]").arg(columns)));
     }
 
     // The winning page's move wins: the blue pawn that the page shows steps onto its goal, with
