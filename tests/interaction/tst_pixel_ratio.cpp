@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "BoardAreaFixture.h"
+#include "PictureBox.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ private slots:
     void focusRingFollowsTheScreen();
     void turningCellMeetsTheBoard_data();
     void turningCellMeetsTheBoard();
+    void focusRingIsCrisp_data() { turningCellMeetsTheBoard_data(); }
+    void focusRingIsCrisp();
 };
 
 void TPixelRatioTest::boardFollowsTheScreen_data()
@@ -194,6 +197,49 @@ void TPixelRatioTest::turningCellMeetsTheBoard()
             }
         }
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(differing).arg(first)));
+}
+
+// The focus ring's picture, taken at the screen's pixels, reaches the screen pixel for pixel: not
+// smoothed over a fraction of a pixel where the ring's corner falls inside one.
+void TPixelRatioTest::focusRingIsCrisp()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, size);
+    QFETCH(int, inset);
+    TBoardAreaFixture fixture(Surrounded(), size);
+    fixture.Host.resize(size + QSize(2 * inset, 2 * inset));
+    fixture.Board->move(inset, inset);
+    fixture.Host.move(ScreenNamed(screen)->geometry().topLeft() + QPoint(37, 23));
+    MoveTo(fixture, ScreenNamed(screen));
+    fixture.Board->LayoutBoard();
+    QTest::keyClick(&fixture.Host, Qt::Key_Tab);
+    auto* const ring = dynamic_cast<TPictureBox*>(fixture.Part("rFocusRing"));
+    QVERIFY(ring && ring->isVisible());
+    const QImage seen = fixture.Grab();
+    const QImage picture = ring->Picture().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = fixture.Host.devicePixelRatioF();
+    QCOMPARE(picture.size(), (QSizeF(ring->size()) * ratio).toSize());
+
+    // Where the picture's opaque pixels are found on the screen, from the pixel that holds the corner.
+    const QPointF corner = QPointF(ring->mapTo(&fixture.Host, QPoint(0, 0))) * ratio;
+    int best = -1;
+    for (const int dx : {0, 1})
+        for (const int dy : {0, 1}) {
+            const QPoint origin(int(std::floor(corner.x())) + dx, int(std::floor(corner.y())) + dy);
+            int differing = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor p = picture.pixelColor(x, y);
+                    if (p.alpha() != 255 || !seen.rect().contains(origin + QPoint(x, y)))
+                        continue;
+                    const QColor s = seen.pixelColor(origin + QPoint(x, y));
+                    differing += std::abs(p.red() - s.red()) + std::abs(p.green() - s.green()) +
+                                     std::abs(p.blue() - s.blue()) > 24;
+                }
+            if (best < 0 || differing < best)
+                best = differing;
+        }
+    QVERIFY2(best == 0, qPrintable(QStringLiteral("%1 opaque pixels of the ring differ on the screen").arg(best)));
 }
 
 int main(int argc, char** argv)
