@@ -26,6 +26,8 @@ void TRotationOverlay::Place(QPointF cellCentre)
 {
     move(static_cast<int>(std::lround(cellCentre.x() - width() / 2.0)),
          static_cast<int>(std::lround(cellCentre.y() - height() / 2.0)));
+    // The overlay lies on whole pixels, the cell's centre seldom: the walls keep to the centre.
+    FCentreShift = cellCentre - (QPointF(pos()) + QPointF(width() / 2.0, height() / 2.0));
 }
 
 namespace {
@@ -118,10 +120,10 @@ void TRotationOverlay::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.save();
-    const QPointF centre(width() / 2.0, height() / 2.0);
-    painter.translate(centre);
+    const QPointF middle(width() / 2.0, height() / 2.0);
+    painter.translate(middle + FCentreShift);
     painter.rotate(FAngle);
-    painter.translate(-centre);
+    painter.translate(-middle);
     for (const TOverlayWall& wall : Walls(FDoors, width(), height(), FSideSize, FStepN))
         TImageList::Instance().Draw(painter, wall.Picture, wall.Bounds);
     painter.restore();

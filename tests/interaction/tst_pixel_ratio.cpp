@@ -74,6 +74,8 @@ private slots:
     void turningCellMeetsTheBoard();
     void focusRingIsCrisp_data() { turningCellMeetsTheBoard_data(); }
     void focusRingIsCrisp();
+    void turningWallsAroundTheirCell_data() { turningCellMeetsTheBoard_data(); }
+    void turningWallsAroundTheirCell();
 };
 
 void TPixelRatioTest::boardFollowsTheScreen_data()
@@ -240,6 +242,52 @@ void TPixelRatioTest::focusRingIsCrisp()
                 best = differing;
         }
     QVERIFY2(best == 0, qPrintable(QStringLiteral("%1 opaque pixels of the ring differ on the screen").arg(best)));
+}
+
+// The walls of a turning cell stand round that cell's centre, as its walls on the board do: the ink
+// that the overlay adds to the board is centred on the cell, at any pixel ratio.
+void TPixelRatioTest::turningWallsAroundTheirCell()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, size);
+    QFETCH(int, inset);
+    TBoardAreaFixture fixture(Surrounded(), size);
+    fixture.Host.resize(size + QSize(2 * inset, 2 * inset));
+    fixture.Board->move(inset, inset);
+    fixture.Host.move(ScreenNamed(screen)->geometry().topLeft() + QPoint(37, 23));
+    MoveTo(fixture, ScreenNamed(screen));
+    fixture.Board->LayoutBoard();
+    QTest::keyClick(&fixture.Host, Qt::Key_Tab);
+    QTest::keyClick(&fixture.Host, Qt::Key_L);
+    QWidget* const overlay = fixture.Part("rCellRotate");
+    QVERIFY(overlay && overlay->isVisible());
+    const QImage turning = fixture.Grab();
+    overlay->hide();
+    const QImage board = fixture.Grab();
+    overlay->show();
+
+    const qreal ratio = fixture.Host.devicePixelRatioF();
+    const QPointF cell =
+        (fixture.Board->Geometry().CellToPoint(fixture.Board->State().Animation.Cell) + QPointF(inset, inset)) * ratio;
+    // The darkness the walls add, weighed over the screen.
+    qreal weight = 0, sumX = 0, sumY = 0;
+    for (int y = 0; y < turning.height(); ++y)
+        for (int x = 0; x < turning.width(); ++x) {
+            const qreal added = qGray(board.pixel(x, y)) - qGray(turning.pixel(x, y));
+            if (added <= 0)
+                continue;
+            weight += added;
+            sumX += added * (x + 0.5);
+            sumY += added * (y + 0.5);
+        }
+    QVERIFY(weight > 0);
+    const QPointF centre(sumX / weight, sumY / weight);
+    // A fifth of a screen pixel: the wall pictures' own shading and rounding, no more.
+    const QPointF off = centre - cell;
+    QVERIFY2(std::abs(off.x()) <= 0.2 && std::abs(off.y()) <= 0.2,
+             qPrintable(QStringLiteral("the walls' centre is %1, %2 screen pixels off the cell's")
+                            .arg(off.x(), 0, 'f', 2)
+                            .arg(off.y(), 0, 'f', 2)));
 }
 
 int main(int argc, char** argv)

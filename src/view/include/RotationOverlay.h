@@ -53,5 +53,6 @@ private:
     std::uint8_t FDoors = 0;
     int FStepN = 2;
     qreal FAngle = 0;
+    QPointF FCentreShift; // from the overlay's middle to the cell's centre, under half a pixel
     QPixmap FBackground;
 };
