@@ -22,9 +22,12 @@ QPointF TActionIndicator::Offset(int index, qreal w)
 
 void TActionIndicator::ShowIndicator(int index, QPoint pointer)
 {
-    if (index != FTag) {
+    // Taken at the screen's pixels of the square, as the doors and the pellets are: copied pixel for
+    // pixel, never stretched.
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (index != FTag || Picture().size() != pixels) {
         FTag = index;
-        SetPicture(TImageList::Instance().Picture(index, IndicatorSize));
+        SetPicture(TImageList::Instance().Picture(index, pixels));
     }
     const QPointF corner = QPointF(pointer) - Offset(index, FSide);
     move(static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y())));

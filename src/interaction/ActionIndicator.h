@@ -8,13 +8,11 @@
 
 class TActionIndicator : public TPictureBox {
 public:
-    // The size at which the indicator pictures are taken from the image list.
-    static constexpr QSize IndicatorSize{64, 64};
-
     explicit TActionIndicator(QWidget* board);
 
     // ShowIndicator: picture index 4 "TurnL", 5 "TurnR" or 6 "Move", placed at its offset from
-    // the pointer; the picture is fetched only when its kind changes.
+    // the pointer; the picture, at the indicator's pixels on its screen, is fetched only when its kind
+    // or that size changes.
     void ShowIndicator(int index, QPoint pointer);
     // Every layout: a square of side pelletSize, and the next showing fetches its picture again.
     void Relayout(float pelletSize);

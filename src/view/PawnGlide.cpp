@@ -6,11 +6,6 @@
 
 #include "ImageList.h"
 
-namespace {
-// The pawn pictures are taken once per side at their design size and stretched to each frame.
-constexpr QSize PawnPictureSize{72, 72};
-}
-
 TPawnGlide::TPawnGlide(QWidget* board)
     : rPawnMove(new TPictureBox(board)) // the glide itself is a member of its owner, never the board's child
 {
@@ -30,11 +25,8 @@ float TPawnGlide::FrameSize(int k, float pawnSize)
 
 void TPawnGlide::Start(int pawn, int side, QPointF from, QPointF to, float pawnSize)
 {
-    if (FPictureSide != side) {
-        // Consecutive glides of one side keep the picture they have.
-        FPictureSide = side;
-        rPawnMove->SetPicture(TImageList::Instance().Picture(side == 1 ? ImgPionB : ImgPionV, PawnPictureSize));
-    }
+    FPictureSide = side;
+    TakePicture(pawnSize);
     FStartPos = from;
     FStep = (to - from) / FrameCount;
     FStepN = 0;
@@ -85,10 +77,24 @@ void TPawnGlide::Stop()
     rPawnMove->hide();
 }
 
+void TPawnGlide::TakePicture(float pawnSize)
+{
+    // At the screen's pixels of its largest frame, the pawn's own size, so that it stays as crisp as
+    // the pawns at rest on any screen; consecutive glides of one side at one size keep the picture.
+    const int pixels = static_cast<int>(std::ceil(pawnSize * rPawnMove->devicePixelRatioF()));
+    const QSize size(pixels, pixels);
+    if (size == FPictureSize && FPictureSide == FPictureTaken)
+        return;
+    FPictureSize = size;
+    FPictureTaken = FPictureSide;
+    rPawnMove->SetPicture(TImageList::Instance().Picture(FPictureSide == 1 ? ImgPionB : ImgPionV, size));
+}
+
 void TPawnGlide::Follow(QPointF from, QPointF to, float pawnSize)
 {
     if (!Running())
         return;
+    TakePicture(pawnSize);
     FStartPos = from;
     FStep = (to - from) / FrameCount;
     FPawnSize = pawnSize;

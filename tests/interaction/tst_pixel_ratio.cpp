@@ -75,6 +75,8 @@ private slots:
     void focusRingIsCrisp_data() { turningCellMeetsTheBoard_data(); }
     void focusRingIsCrisp();
     void turningWallsAroundTheirCell_data() { turningCellMeetsTheBoard_data(); }
+    void pointerPicturesAtTheScreensPixels_data() { turningCellMeetsTheBoard_data(); }
+    void pointerPicturesAtTheScreensPixels();
     void turningWallsAroundTheirCell();
 };
 
@@ -302,6 +304,37 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TPixelRatioTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// The action's picture under the pointer and the gliding pawn are taken at the screen's pixels, as
+// the pawns at rest are: the indicator copied pixel for pixel, the pawn never blown up from a smaller
+// picture (on a 4K or 200 % screen a cell is over a hundred pixels).
+void TPixelRatioTest::pointerPicturesAtTheScreensPixels()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, size);
+    QFETCH(int, inset);
+    TBoardAreaFixture fixture(Surrounded(), size);
+    fixture.Host.resize(size + QSize(2 * inset, 2 * inset));
+    fixture.Board->move(inset, inset);
+    fixture.Host.move(ScreenNamed(screen)->geometry().topLeft() + QPoint(37, 23));
+    MoveTo(fixture, ScreenNamed(screen));
+    fixture.Board->LayoutBoard();
+    const qreal ratio = fixture.Host.devicePixelRatioF();
+    const TBoardGeometry& g = fixture.Board->Geometry();
+    const QPointF centre = g.CellToPoint({4, 3});
+    const QPoint move = fixture.Board->mapTo(&fixture.Host, (centre + QPointF(0, 0.65 * g.SideSize * 0.866)).toPoint());
+    QTest::mouseMove(&fixture.Host, move);
+    auto* const indicator = dynamic_cast<TPictureBox*>(fixture.Part("rActionIndicator"));
+    QVERIFY(indicator && indicator->isVisible());
+    QCOMPARE(indicator->Picture().size(), (QSizeF(indicator->size()) * ratio).toSize());
+
+    QTest::mouseClick(&fixture.Host, Qt::LeftButton, Qt::NoModifier, move);
+    auto* const glide = dynamic_cast<TPictureBox*>(fixture.Part("rPawnMove"));
+    QVERIFY(glide != nullptr);
+    QVERIFY(QTest::qWaitFor([&] { return glide->isVisible(); }, 2000));
+    const int pixels = static_cast<int>(std::ceil(g.PawnSize * ratio));
+    QCOMPARE(glide->Picture().size(), QSize(pixels, pixels));
 }
 
 #include "tst_pixel_ratio.moc"

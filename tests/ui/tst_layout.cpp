@@ -407,7 +407,7 @@ void TLayoutTest::indicatorSize_data()
 }
 
 // The indicator that stands in for the pointer over a zone is a square of the pellets' size at every
-// window size; its pictures are taken at 64 x 64 and scaled to it.
+// window size; its pictures are taken at that square's pixels, never stretched.
 void TLayoutTest::indicatorSize()
 {
     QFETCH(QSize, client);
@@ -430,7 +430,7 @@ void TLayoutTest::indicatorSize()
     QVERIFY(indicator->isVisible());
     const int side = static_cast<int>(std::lround(g.SideSize * 0.7f));
     QCOMPARE(indicator->size(), QSize(side, side));
-    QCOMPARE(indicator->Picture().deviceIndependentSize().toSize(), QSize(64, 64));
+    QCOMPARE(indicator->Picture().size(), (QSizeF(indicator->size()) * indicator->devicePixelRatioF()).toSize());
 }
 
 namespace {

@@ -43,8 +43,12 @@ signals:
     void Finished();
 
 private:
+    void TakePicture(float pawnSize);
+
     int FPawn = 0;
     int FPictureSide = 0;
+    int FPictureTaken = 0; // the side and the size of the picture held
+    QSize FPictureSize;
     int FStepN = 0;
     float FPawnSize = 0;
     QPointF FStartPos, FStep;
