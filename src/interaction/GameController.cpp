@@ -165,8 +165,12 @@ void TGameController::pbYPelletClick(int side)
         return;
     const TGameState before = FGame.State();
     FGame.pbYPelletClick(side);
-    if (FGame.State() != before)
-        AfterCommand(before);
+    if (FGame.State() == before)
+        return;
+    AfterCommand(before);
+    // The side's count changed, and with it the pawns on offer: the key Y leaves the pointer where it
+    // rests on the board.
+    RefreshHoverAtPointer();
 }
 
 void TGameController::cbAnimationChange(bool checked)

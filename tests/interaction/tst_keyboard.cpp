@@ -291,6 +291,26 @@ private slots:
         QVERIFY(SamePosition(keys.Board->State(), mouse.Board->State()));
     }
 
+    // Y with the pointer resting on the board offers afresh what lies under it, as after any action:
+    // Blue, done, gets an action back, so its pawn under the pointer takes the hand and a click there
+    // selects it, without the pointer having to move first.
+    void yellowPelletKeyOffersWhatLiesUnderThePointer()
+    {
+        TGameState done = ClosedBoard();
+        done.Players[1].RemainingActions = 0;
+        done.Players[1].NbYPellets = 1;
+        done.YStripHand[1] = true;
+        TKeyBoard f(done);
+        const QPoint pawn = f.OnHost(f.Board->Geometry().CellToPoint(done.PawnCoord[1]));
+        QTest::mouseMove(&f.Host, pawn);
+        QCOMPARE(f.Host.cursor().shape(), Qt::ArrowCursor); // a side that is done offers the other's pawns
+        f.Key(Qt::Key_Y);
+        QCOMPARE(f.Board->State().Players[1].RemainingActions, 1);
+        QCOMPARE(f.Host.cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(&f.Host, Qt::LeftButton, Qt::NoModifier, pawn);
+        QCOMPARE(f.Board->State().CurPawn, 1);
+    }
+
     // In a replay the board area gives its holder the replay's keys, one signal each, and plays
     // nothing; back to play, the arrows and Space are the ring's again.
     void replayKeysGoToTheHolder()
