@@ -121,7 +121,9 @@ void TGameController::btnPlayClick()
     if (FGame.State() == before)
         return;
     AfterCommand(before);
-    ClearPendingAction(); // the pointer is on the button, away from the new board
+    // The new board offers what lies under the pointer: nothing when it is on "Jouer", a pawn when
+    // Ctrl+N was pressed with the pointer resting on one.
+    RefreshHoverAtPointer();
 }
 
 void TGameController::DealNumbered(int number)
@@ -131,7 +133,7 @@ void TGameController::DealNumbered(int number)
     if (FGame.State() == before)
         return;
     AfterCommand(before);
-    ClearPendingAction();
+    RefreshHoverAtPointer();
 }
 
 void TGameController::btnUndoClick()

@@ -362,6 +362,26 @@ private slots:
         QCOMPARE(w.State().GameMode, int(ModeBlue));
     }
 
+    // Ctrl+N with the pointer resting on a pawn: the new board's pawn under it is offered at once,
+    // the hand shown and a click there, the pointer not moved, opening the game with it.
+    void newBoardByKeyOffersThePawnUnderThePointer()
+    {
+        TKeysFixture f;
+        TWindowDriver& w = f.W;
+        w.Deal();
+        const QPoint pawn = w.PawnPoint(1);
+        w.MoveTo(pawn);
+        QCOMPARE(w.CursorAt(pawn), Qt::PointingHandCursor);
+        const TDoors dealt = w.State().Doors;
+        w.Key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(f.WaitFor([&] { return w.State().Doors != dealt; }));
+        QCOMPARE(w.State().GameMode, int(ModeDealt));
+        QCOMPARE(w.CursorAt(pawn), Qt::PointingHandCursor);
+        QWidget* under = w.Under(pawn);
+        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&f.Window, pawn));
+        QCOMPARE(w.State().CurPawn, 1);
+    }
+
     // A whole turn with keys only (Ctrl+N, Tab, Space, L, R, Enter), taken back with Ctrl+Z, then
     // the same turn with clicks: the same position.
     void wholeTurnByKeysAsByClicks()
