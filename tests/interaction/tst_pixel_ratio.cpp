@@ -61,6 +61,17 @@ void MoveTo(TBoardAreaFixture& fixture, QScreen* screen)
     QCoreApplication::processEvents();
 }
 
+// The board placed `inset` pixels into its window (the main window's frame is 6 wide), shown on the
+// named screen and laid out there.
+void PlaceOn(TBoardAreaFixture& fixture, const QString& screen, int inset)
+{
+    fixture.Host.resize(fixture.Board->size() + QSize(2 * inset, 2 * inset));
+    fixture.Board->move(inset, inset);
+    fixture.Host.move(ScreenNamed(screen)->geometry().topLeft() + QPoint(37, 23));
+    MoveTo(fixture, ScreenNamed(screen));
+    fixture.Board->LayoutBoard();
+}
+
 } // namespace
 
 class TPixelRatioTest : public QObject {
@@ -167,11 +178,7 @@ void TPixelRatioTest::turningCellMeetsTheBoard()
     QFETCH(QSize, size);
     QFETCH(int, inset);
     TBoardAreaFixture fixture(Surrounded(), size);
-    fixture.Host.resize(size + QSize(2 * inset, 2 * inset));
-    fixture.Board->move(inset, inset);
-    fixture.Host.move(ScreenNamed(screen)->geometry().topLeft() + QPoint(37, 23));
-    MoveTo(fixture, ScreenNamed(screen));
-    fixture.Board->LayoutBoard();
+    PlaceOn(fixture, screen, inset);
     QTest::keyClick(&fixture.Host, Qt::Key_Tab);
     QTest::keyClick(&fixture.Host, Qt::Key_L);
     QWidget* const overlay = fixture.Part("rCellRotate");
@@ -211,11 +218,7 @@ void TPixelRatioTest::focusRingIsCrisp()
     QFETCH(QSize, size);
     QFETCH(int, inset);
     TBoardAreaFixture fixture(Surrounded(), size);
-    fixture.Host.resize(size + QSize(2 * inset, 2 * inset));
-    fixture.Board->move(inset, inset);
-    fixture.Host.move(ScreenNamed(screen)->geometry().topLeft() + QPoint(37, 23));
-    MoveTo(fixture, ScreenNamed(screen));
-    fixture.Board->LayoutBoard();
+    PlaceOn(fixture, screen, inset);
     QTest::keyClick(&fixture.Host, Qt::Key_Tab);
     auto* const ring = dynamic_cast<TPictureBox*>(fixture.Part("rFocusRing"));
     QVERIFY(ring && ring->isVisible());
@@ -254,11 +257,7 @@ void TPixelRatioTest::turningWallsAroundTheirCell()
     QFETCH(QSize, size);
     QFETCH(int, inset);
     TBoardAreaFixture fixture(Surrounded(), size);
-    fixture.Host.resize(size + QSize(2 * inset, 2 * inset));
-    fixture.Board->move(inset, inset);
-    fixture.Host.move(ScreenNamed(screen)->geometry().topLeft() + QPoint(37, 23));
-    MoveTo(fixture, ScreenNamed(screen));
-    fixture.Board->LayoutBoard();
+    PlaceOn(fixture, screen, inset);
     QTest::keyClick(&fixture.Host, Qt::Key_Tab);
     QTest::keyClick(&fixture.Host, Qt::Key_L);
     QWidget* const overlay = fixture.Part("rCellRotate");
@@ -315,11 +314,7 @@ void TPixelRatioTest::pointerPicturesAtTheScreensPixels()
     QFETCH(QSize, size);
     QFETCH(int, inset);
     TBoardAreaFixture fixture(Surrounded(), size);
-    fixture.Host.resize(size + QSize(2 * inset, 2 * inset));
-    fixture.Board->move(inset, inset);
-    fixture.Host.move(ScreenNamed(screen)->geometry().topLeft() + QPoint(37, 23));
-    MoveTo(fixture, ScreenNamed(screen));
-    fixture.Board->LayoutBoard();
+    PlaceOn(fixture, screen, inset);
     const qreal ratio = fixture.Host.devicePixelRatioF();
     const TBoardGeometry& g = fixture.Board->Geometry();
     const QPointF centre = g.CellToPoint({4, 3});

@@ -26,6 +26,31 @@ enum TCommand : std::uint8_t {
     CmdCount
 };
 
+// What CmdAct's argument picks among the candidates (not empty): the entry, its action, and in pellet
+// mode the steps the button is held for.
+struct TActChoice {
+    std::size_t Entry = 0;
+    TActionType Action = ActionNone;
+    int HeldSteps = 1;
+};
+inline TActChoice DecodeAct(const TActionRegionList& list, std::uint8_t arg)
+{
+    TActChoice choice;
+    choice.Entry = arg % list.size();
+    const TCellActionRegion& e = list[choice.Entry];
+    std::vector<TActionType> kinds;
+    if (e.Move)
+        kinds.push_back(ActionMove);
+    if (e.TurnLeft) {
+        kinds.push_back(ActionTurnLeft);
+        kinds.push_back(ActionTurnRight);
+    }
+    const bool preferMove = (arg & 0x20) && e.Move;
+    choice.Action = preferMove ? ActionMove : kinds[(arg / list.size()) % kinds.size()];
+    choice.HeldSteps = (arg & 0x40) ? 1 + (arg >> 4) % 4 : 1;
+    return choice;
+}
+
 struct TPlayCounts {
     int Deals = 0, Wins = 0, HandOvers = 0, Moves = 0, PickUps = 0, Turns = 0, PelletUses = 0, Yellows = 0, Undos = 0,
         Refused = 0;
@@ -92,20 +117,12 @@ private:
             const TActionRegionList& list = s.ActionRegionList;
             if (list.empty())
                 return Any;
-            const TCellActionRegion& e = list[arg % list.size()];
-            std::vector<TActionType> kinds;
-            if (e.Move)
-                kinds.push_back(ActionMove);
-            if (e.TurnLeft) {
-                kinds.push_back(ActionTurnLeft);
-                kinds.push_back(ActionTurnRight);
-            }
-            const bool preferMove = (arg & 0x20) && e.Move;
-            game.PointZone(e.CellCoord, preferMove ? ActionMove : kinds[(arg / list.size()) % kinds.size()]);
+            const TActChoice choice = DecodeAct(list, arg);
+            game.PointZone(list[choice.Entry].CellCoord, choice.Action);
             FPointed = FGame.S();
             game.FormMouseDown();
             if (!busy && pellet && (arg & 0x40))
-                for (int step = 0; step < 1 + (arg >> 4) % 4; ++step) {
+                for (int step = 0; step < choice.HeldSteps; ++step) {
                     if (FGame.S().Animating)
                         game.aRotateFinish(true);
                     else if (FGame.S().Repeating)

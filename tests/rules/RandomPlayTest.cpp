@@ -71,20 +71,8 @@ namespace {
 std::uint8_t ActArgument(const TActionRegionList& list, std::size_t entry, TActionType kind, int held)
 {
     for (int arg = 0; arg < 0x80; ++arg) {
-        const TCellActionRegion& e = list[std::size_t(arg) % list.size()];
-        if (std::size_t(arg) % list.size() != entry)
-            continue;
-        std::vector<TActionType> kinds;
-        if (e.Move)
-            kinds.push_back(ActionMove);
-        if (e.TurnLeft) {
-            kinds.push_back(ActionTurnLeft);
-            kinds.push_back(ActionTurnRight);
-        }
-        const bool preferMove = (arg & 0x20) && e.Move;
-        const TActionType picked = preferMove ? ActionMove : kinds[std::size_t(arg) / list.size() % kinds.size()];
-        const int steps = (arg & 0x40) ? 1 + (arg >> 4) % 4 : 1;
-        if (picked == kind && steps == held)
+        const TActChoice choice = DecodeAct(list, std::uint8_t(arg));
+        if (choice.Entry == entry && choice.Action == kind && choice.HeldSteps == held)
             return std::uint8_t(arg);
     }
     return 0xFF;

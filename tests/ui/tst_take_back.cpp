@@ -91,7 +91,7 @@ private slots:
     void twoPeopleKeepTheUndo();
     void opponentBecomesAPersonDuringATakeBack();
     void computerChosenAgainDuringATakeBack();
-    void closeDuringATakeBack_data();
+    void closeDuringATakeBack_data() { dealNumberDuringATakeBack_data(); }
     void closeDuringATakeBack();
 };
 
@@ -510,13 +510,6 @@ void TestTakeBack::computerChosenAgainDuringATakeBack()
     QCOMPARE(f.W.CounterText(3 - Person), QStringLiteral("0"));
     QCOMPARE(f.W.CounterText(Person), QString());
     QCOMPARE(f.Warnings(), 0);
-}
-
-void TestTakeBack::closeDuringATakeBack_data()
-{
-    QTest::addColumn<bool>("betweenActions");
-    QTest::newRow("while an action goes back") << false;
-    QTest::newRow("between two actions going back") << true;
 }
 
 void TestTakeBack::closeDuringATakeBack()
