@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <utility>
 
 #include "BoardAreaFixture.h"
 #include "PictureBox.h"
@@ -59,6 +60,16 @@ void MoveTo(TBoardAreaFixture& fixture, QScreen* screen)
 {
     fixture.Host.windowHandle()->setScreen(screen);
     QCoreApplication::processEvents();
+}
+
+// The window as shown with a widget over the board, and without it.
+std::pair<QImage, QImage> WithAndWithout(TBoardAreaFixture& fixture, QWidget& widget)
+{
+    const QImage with = fixture.Grab();
+    widget.hide();
+    const QImage without = fixture.Grab();
+    widget.show();
+    return {with, without};
 }
 
 // The board placed `inset` pixels into its window (the main window's frame is 6 wide), shown on the
@@ -183,10 +194,7 @@ void TPixelRatioTest::turningCellMeetsTheBoard()
     QTest::keyClick(&fixture.Host, Qt::Key_L);
     QWidget* const overlay = fixture.Part("rCellRotate");
     QVERIFY(overlay && overlay->isVisible());
-    const QImage turning = fixture.Grab();
-    overlay->hide();
-    const QImage board = fixture.Grab();
-    overlay->show();
+    const auto [turning, board] = WithAndWithout(fixture, *overlay);
 
     // The overlay's rim, where no wall is drawn yet: two pixels wide, inside its rectangle.
     const qreal ratio = fixture.Host.devicePixelRatioF();
@@ -262,10 +270,7 @@ void TPixelRatioTest::turningWallsAroundTheirCell()
     QTest::keyClick(&fixture.Host, Qt::Key_L);
     QWidget* const overlay = fixture.Part("rCellRotate");
     QVERIFY(overlay && overlay->isVisible());
-    const QImage turning = fixture.Grab();
-    overlay->hide();
-    const QImage board = fixture.Grab();
-    overlay->show();
+    const auto [turning, board] = WithAndWithout(fixture, *overlay);
 
     const qreal ratio = fixture.Host.devicePixelRatioF();
     const QPointF cell =

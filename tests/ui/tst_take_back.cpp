@@ -71,6 +71,15 @@ bool Press(TOpponentFixture& f)
     return QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000);
 }
 
+// The person opens and is answered, then presses « Annuler »: the computer's turn is going back.
+bool TakeBackUnderWay(TOpponentFixture& f, TForwardTurn& turn)
+{
+    if (!OpenAndAnswered(f, turn))
+        return false;
+    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
+    return f.W.Board().TakingBack();
+}
+
 } // namespace
 
 class TestTakeBack : public QObject {
@@ -460,9 +469,7 @@ void TestTakeBack::opponentBecomesAPersonDuringATakeBack()
     // person's turn ended, « Annuler » waits for it, then is the two people's undo, and nobody takes over.
     TOpponentFixture f(1, true, 5);
     TForwardTurn turn;
-    QVERIFY(OpenAndAnswered(f, turn));
-    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
-    QVERIFY(f.W.Board().TakingBack());
+    QVERIFY(TakeBackUnderWay(f, turn));
     f.W.Opponent()->setCurrentIndex(0);
     QVERIFY(f.W.Board().TakingBack());
     QVERIFY(!f.W.UndoButton()->isEnabled());
@@ -493,9 +500,7 @@ void TestTakeBack::computerChosenAgainDuringATakeBack()
     // one of its pawns lets it answer the person's turn; it never plays Blue, the person's side.
     TOpponentFixture f(1, true, 5);
     TForwardTurn turn;
-    QVERIFY(OpenAndAnswered(f, turn));
-    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
-    QVERIFY(f.W.Board().TakingBack());
+    QVERIFY(TakeBackUnderWay(f, turn));
     f.W.Opponent()->setCurrentIndex(0);
     f.W.Opponent()->setCurrentIndex(1);
     QVERIFY(QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000));
@@ -519,9 +524,7 @@ void TestTakeBack::closeDuringATakeBack()
     QFETCH(bool, betweenActions);
     TOpponentFixture f(1, true, 5);
     TForwardTurn turn;
-    QVERIFY(OpenAndAnswered(f, turn));
-    QTest::mouseClick(f.W.UndoButton(), Qt::LeftButton);
-    QVERIFY(f.W.Board().TakingBack());
+    QVERIFY(TakeBackUnderWay(f, turn));
     if (betweenActions) {
         // Some of the computer's actions are back, the others not yet.
         const std::size_t records = f.S().Players[2].Actions.size();
