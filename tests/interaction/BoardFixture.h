@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BoardGeometry.h"
+#include "BoardPoints.h"
 #include "BoardView.h"
 #include "Game.h"
 #include "GameController.h"
@@ -102,10 +103,7 @@ struct TFixture {
     // The first candidate that allows the action, or nullptr.
     const TCellActionRegion* Candidate(TActionType action) const
     {
-        for (const TCellActionRegion& entry : Game.State().ActionRegionList)
-            if (action == ActionMove ? entry.Move : entry.TurnLeft)
-                return &entry;
-        return nullptr;
+        return BoardPoints::Candidate(Game.State(), action);
     }
     // Points at the first candidate allowing the action and clicks; false when there is none.
     bool Act(TActionType action)

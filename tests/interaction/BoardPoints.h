@@ -37,6 +37,15 @@ inline TPoint NearestCell(const TBoardGeometry& geometry, QPointF point)
     return best;
 }
 
+// The first candidate of the state's list that allows the action, or nullptr.
+inline const TCellActionRegion* Candidate(const TGameState& state, TActionType action)
+{
+    for (const TCellActionRegion& entry : state.ActionRegionList)
+        if (action == ActionMove ? entry.Move : entry.TurnLeft)
+            return &entry;
+    return nullptr;
+}
+
 // Presses Tab until the focus ring stands on the cell; false when it never comes. `driver` has
 // Key(Qt::Key), RingShown() and RingCell().
 template <typename TDriver>

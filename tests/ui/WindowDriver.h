@@ -156,10 +156,7 @@ public:
     // The first candidate that allows the action, or nullptr.
     const TCellActionRegion* Candidate(TActionType action) const
     {
-        for (const TCellActionRegion& entry : State().ActionRegionList)
-            if (action == ActionMove ? entry.Move : entry.TurnLeft)
-                return &entry;
-        return nullptr;
+        return BoardPoints::Candidate(State(), action);
     }
     // Clicks the zone of the first candidate allowing the action; false when there is none.
     bool Act(TActionType action)
