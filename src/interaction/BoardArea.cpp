@@ -374,6 +374,7 @@ int TBoardArea::ShowMsg(const std::string& text, TMsgType kind)
     // (the pawn they selected, the strips and pellets), not the position before the click.
     pbBoard->update();
     ShowPartsState();
+    Controller->ShowPelletInUse();
     TBoardMessage message{text, kind, mrCancel};
     emit MessageToShow(message);
     return message.Answer;

@@ -209,6 +209,13 @@ void TGameController::SyncZones()
         FZones.BuildActionRegions(FGame.State().ActionRegionList, FGeometry);
 }
 
+void TGameController::ShowPelletInUse()
+{
+    // A hint's pellet blinks with no pellet in use: it stays as it is.
+    if (FGame.State().PelletInUse == 0 && PelletBlink.Pellet() != nullptr && !FHintShown)
+        PelletBlink.Stop();
+}
+
 void TGameController::AfterCommand(const TGameState& before)
 {
     const TGameState& after = FGame.State();

@@ -64,6 +64,10 @@ public:
     // dropping any action under way and its animation; the hover comes back.
     void Resume(const TGameState& state, const TGameHistory& history);
 
+    // The rules speak in the middle of a command (the warning after a power pellet's turn): the pellet
+    // whose use they have ended stops blinking before the box shows, not once it is answered.
+    void ShowPelletInUse();
+
     // Hit-tests board pixel (x, y) and updates the pending action, the cursor and the indicator.
     void UpdateHover(int x, int y);
 

@@ -48,7 +48,7 @@ void Arrange(TTorvellaMain& w, std::initializer_list<std::pair<TPoint, std::uint
 }
 
 // Door code bits: 0 lower-left, 1 down, 2 lower-right, 3 upper-right, 4 up, 5 upper-left.
-constexpr std::uint8_t LowerLeft = 1, LowerRight = 4;
+constexpr std::uint8_t LowerLeft = 1, LowerRight = 4, UpperLeft = 32;
 
 // Blue's pawn 1 on (4,4) goes to (4,5) and back; its last action must be pawn 2's, walled in on (0,1).
 void ForcedSwitchToAWalledPawn(TTorvellaMain& w)
@@ -57,6 +57,21 @@ void ForcedSwitchToAWalledPawn(TTorvellaMain& w)
     ClickPawnOn(w, {4, 4});
     MoveInto(w, {4, 5});
     MoveInto(w, {4, 4});
+}
+
+// Blue's pawn 1 steps onto (1,1), then turns (1,2) one step with its first orange pellet: its last action
+// must be pawn 2's, walled in on (6,6).
+void ForcedSwitchAfterAPelletTurn(TTorvellaMain& w)
+{
+    Arrange(w, {{{1, 1}, UpperLeft | LowerLeft | LowerRight}}, {{2, {6, 6}}});
+    ClickPawnOn(w, {1, 0});
+    MoveInto(w, {1, 1});
+    const TWindowDriver d(w);
+    ClickAt(w, d.CentreOf(d.Pellet(1)));
+    QVERIFY(d.Board().Game().PelletMode());
+    ClickAt(w, d.ZonePoint({1, 2}, ActionTurnRight));
+    QCOMPARE(d.State().PendingAction.Pellet, 1);
+    ClickAt(w, d.CentreOf(d.Pellet(1))); // one sixth: recorded as a turn, the pellet stays
 }
 
 // Green's pawn 3 already stands on Blue's start cell (1,0); pawn 4 steps from (1,1) onto (0,1).
@@ -85,7 +100,8 @@ struct TMessageCase {
     const char* Buttons;
     int Answer;
     // What the window shows behind the box while it is up: the counter of the side that acted and
-    // whether "Annuler" takes clicks, as the rules stand when the message is given.
+    // whether "Annuler" takes clicks, as the rules stand when the message is given; no power pellet
+    // blinks there, no pellet being in use once the rules speak.
     int Side;
     const char* Counter;
     bool UndoOn;
@@ -98,6 +114,9 @@ const TMessageCase Cases[] = {
     {"green wins", GreenReachesBlueStart, "vert gagne", "OK", mrOk, 2, "2", true},
     {"abandon, Non", PlayAgainMidGame, "Abandonner la partie ?", "Oui Non", mrNo, 1, "2", true},
     {"abandon, Oui", PlayAgainMidGame, "Abandonner la partie ?", "Oui Non", mrYes, 1, "2", true},
+    {"no action left after a pellet turn", ForcedSwitchAfterAPelletTurn,
+     "Ce pion n'a plus d'actions possibles.\nIl faut annuler au moins la dernière action", "OK", mrOk, 1, "1",
+     true},
 };
 
 } // namespace
@@ -125,7 +144,15 @@ private slots:
         QStringList texts, buttons, behind;
         TMessageForm::AutoAnswer = [&](TMessageForm& shown) {
             texts << shown.lMessage->text();
-            behind << d.CounterText(c.Side) + (d.UndoButton()->isEnabled() ? " Annuler" : "");
+            // A blinking pellet's opacity runs from 0 to 1 in 0.6 s: watched for half of that.
+            bool blinking = false;
+            for (int t = 0; t < 6; ++t) {
+                QTest::qWait(50);
+                for (int i = 1; i <= PowerPelletCount; ++i)
+                    blinking = blinking || (d.Pellet(i)->isVisible() && d.Pellet(i)->Opacity() < 1.0);
+            }
+            behind << d.CounterText(c.Side) + (d.UndoButton()->isEnabled() ? " Annuler" : "") +
+                          (blinking ? " a pellet blinking" : "");
             QStringList visible;
             for (const QPushButton* b : {shown.btYes, shown.btOK, shown.btNo})
                 if (b->isVisible())
@@ -166,6 +193,13 @@ private slots:
             // Neither side plays yet: both yellow strips lose the hand.
             QCOMPARE(d.Strip(1)->cursor().shape(), Qt::ArrowCursor);
             QCOMPARE(d.Strip(2)->cursor().shape(), Qt::ArrowCursor);
+            break;
+        case 4: // the turn is recorded, the orange pellet stays, still and whole, and undo is the way out
+            QCOMPARE(s.CurPawn, 2);
+            QCOMPARE(s.Players[1].Actions.back().Action, ActionTurnRight);
+            QVERIFY(d.Pellet(1)->isVisible());
+            QCOMPARE(d.Pellet(1)->Opacity(), 1.0);
+            QVERIFY(d.UndoButton()->isEnabled());
             break;
         }
     }
