@@ -371,10 +371,12 @@ void TBoardArea::SeedHints(std::uint32_t seed)
 int TBoardArea::ShowMsg(const std::string& text, TMsgType kind)
 {
     // The rules speak in the middle of an action: the board behind the box shows where they stand
-    // (the pawn they selected, the strips and pellets), not the position before the click.
+    // (the pawn they selected, the strips and pellets, the keys' ring on what may be chosen now), not
+    // the position before the click.
     pbBoard->update();
     ShowPartsState();
     Controller->ShowPelletInUse();
+    Keyboard->Refresh();
     TBoardMessage message{text, kind, mrCancel};
     emit MessageToShow(message);
     return message.Answer;

@@ -59,6 +59,22 @@ void ForcedSwitchToAWalledPawn(TTorvellaMain& w)
     MoveInto(w, {4, 4});
 }
 
+// The same with the keys: the ring taken to each cell with Tab, the pawn chosen with Space, Enter to move.
+void ForcedSwitchToAWalledPawnByKeys(TTorvellaMain& w)
+{
+    Arrange(w, {{{4, 4}, LowerRight}}, {{1, {4, 4}}});
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    TWindowDriver d(w);
+    QVERIFY(d.TabTo({4, 4}));
+    d.Key(Qt::Key_Space);
+    QCOMPARE(d.State().CurPawn, 1);
+    QVERIFY(d.TabTo({4, 5}));
+    d.Key(Qt::Key_Return);
+    QVERIFY(d.TabTo({4, 4}));
+    d.Key(Qt::Key_Return);
+}
+
 // Blue's pawn 1 steps onto (1,1), then turns (1,2) one step with its first orange pellet: its last action
 // must be pawn 2's, walled in on (6,6).
 void ForcedSwitchAfterAPelletTurn(TTorvellaMain& w)
@@ -117,6 +133,9 @@ const TMessageCase Cases[] = {
     {"no action left after a pellet turn", ForcedSwitchAfterAPelletTurn,
      "Ce pion n'a plus d'actions possibles.\nIl faut annuler au moins la dernière action", "OK", mrOk, 1, "1",
      true},
+    {"no action left, by keys", ForcedSwitchToAWalledPawnByKeys,
+     "Ce pion n'a plus d'actions possibles.\nIl faut annuler au moins la dernière action", "OK", mrOk, 1, "1",
+     true},
 };
 
 } // namespace
@@ -151,8 +170,11 @@ private slots:
                 for (int i = 1; i <= PowerPelletCount; ++i)
                     blinking = blinking || (d.Pellet(i)->isVisible() && d.Pellet(i)->Opacity() < 1.0);
             }
+            // The keys' ring stands only on what may be chosen: nothing, once the walled pawn must act.
+            const QString ring = d.RingShown() ? QStringLiteral(" ring on %1,%2").arg(d.RingCell().X).arg(d.RingCell().Y)
+                                               : QString();
             behind << d.CounterText(c.Side) + (d.UndoButton()->isEnabled() ? " Annuler" : "") +
-                          (blinking ? " a pellet blinking" : "");
+                          (blinking ? " a pellet blinking" : "") + ring;
             QStringList visible;
             for (const QPushButton* b : {shown.btYes, shown.btOK, shown.btNo})
                 if (b->isVisible())
@@ -200,6 +222,11 @@ private slots:
             QVERIFY(d.Pellet(1)->isVisible());
             QCOMPARE(d.Pellet(1)->Opacity(), 1.0);
             QVERIFY(d.UndoButton()->isEnabled());
+            break;
+        case 5: // as with the pointer, and the ring has nothing to stand on
+            QCOMPARE(s.CurPawn, 2);
+            QVERIFY(d.UndoButton()->isEnabled());
+            QVERIFY(!d.RingShown());
             break;
         }
     }
