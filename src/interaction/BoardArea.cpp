@@ -217,6 +217,11 @@ void TBoardArea::FinishTakeBack()
     TakeBackWalk->FinishNow();
 }
 
+void TBoardArea::FinishAnimation()
+{
+    Controller->FinishAnimation();
+}
+
 bool TBoardArea::HintAvailable() const
 {
     const TGameState& s = State();

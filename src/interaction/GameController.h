@@ -60,6 +60,8 @@ public:
     void Relayout();
     // Puts the game in a position at rest, dropping any action under way and its animation.
     void Restore(const TGameState& position);
+    // Ends the animation under way at once, as it would have ended: the action it shows is made.
+    void FinishAnimation();
     // Puts a game on the board with its history (one read from a record, the end of a take-back),
     // dropping any action under way and its animation; the hover comes back.
     void Resume(const TGameState& state, const TGameHistory& history);

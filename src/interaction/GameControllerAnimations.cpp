@@ -22,6 +22,12 @@ void TGameController::StartAnimation()
     }
 }
 
+void TGameController::FinishAnimation()
+{
+    Glide.Finish();
+    Rotation.Finish();
+}
+
 void TGameController::EndGlide()
 {
     const TGameState before = FGame.State();

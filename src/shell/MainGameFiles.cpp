@@ -102,6 +102,7 @@ void TTorvellaMain::KeepGame()
 void TTorvellaMain::closeEvent(QCloseEvent* event)
 {
     FBoard->FinishTakeBack(); // the press is kept where it leads, as it would have ended
+    FBoard->FinishAnimation(); // so is the action on its way on screen
     KeepGame();
     FFiles->Flush();
     QWidget::closeEvent(event);

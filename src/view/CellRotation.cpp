@@ -114,6 +114,25 @@ void TCellRotation::Resume()
     FHeldPhase = false;
 }
 
+void TCellRotation::Finish()
+{
+    if (!FRunning)
+        return;
+    // The spin is over once its animation has stopped after the phases before it.
+    const bool spun = FStepN > SpinStep || (FStepN == SpinStep && aRotate.state() == QAbstractAnimation::Stopped);
+    tRotate.stop();
+    aRotate.stop();
+    if (!spun) {
+        rCellRotate->SetRotationAngle(0);
+        emit SpinEnded();
+        FSpinOnceMore = false;
+    }
+    FRunning = false;
+    FHeldPhase = false;
+    rCellRotate->hide();
+    emit Finished();
+}
+
 void TCellRotation::Stop()
 {
     tRotate.stop();

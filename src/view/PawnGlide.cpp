@@ -77,6 +77,16 @@ void TPawnGlide::Stop()
     rPawnMove->hide();
 }
 
+void TPawnGlide::Finish()
+{
+    if (!Running())
+        return;
+    tMove.stop();
+    FPawn = 0;
+    rPawnMove->hide();
+    emit Finished();
+}
+
 void TPawnGlide::TakePicture(float pawnSize)
 {
     // At the screen's pixels of its largest frame, the pawn's own size, so that it stays as crisp as

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QTest>
 
 #include "DealNumber.h"
@@ -129,6 +130,8 @@ private slots:
     void dealNumberTyped();
     void resumesAfterTheProgramWasKilled();
     void resumesWithTheComputerToPlay();
+    void closedDuringAnAnimation_data();
+    void closedDuringAnAnimation();
     void badStateFileIsSetAside();
     void brokenFileLeavesTheBoard_data();
     void brokenFileLeavesTheBoard();
@@ -271,6 +274,76 @@ void TGameFilesTest::resumesWithTheComputerToPlay()
     QVERIFY(w.WaitComputer());
     QCOMPARE(w.Board().Game().History().TurnCount(), 2u);
     QCOMPARE(w.Board().Game().History().Game().Turns.back().Side, 2);
+}
+
+void TGameFilesTest::closedDuringAnAnimation_data()
+{
+    QTest::addColumn<int>("action"); // the action on screen when the window is closed
+    QTest::addColumn<bool>("undo");  // that action is the undo of the one before
+    QTest::addColumn<bool>("spun");  // closed once a turn's spin is over, its walls still drawn inset
+    QTest::newRow("a move") << int(ActionMove) << false << false;
+    QTest::newRow("a turn") << int(ActionTurnLeft) << false << false;
+    QTest::newRow("a turn, its spin over") << int(ActionTurnLeft) << false << true;
+    QTest::newRow("a turn taken back") << int(ActionTurnLeft) << true << false;
+}
+
+// Closed while the action just made is still on its way on screen: the next window shows the game
+// as that action leaves it, the same game as a window that let the animation end.
+void TGameFilesTest::closedDuringAnAnimation()
+{
+    QFETCH(int, action);
+    QFETCH(bool, undo);
+    QFETCH(bool, spun);
+    const auto type = static_cast<TActionType>(action);
+    // Blue opens and moves; then the action, animated.
+    auto play = [&](TWindowDriver& w) {
+        w.Animation()->setChecked(false);
+        w.Deal();
+        w.ClickPawn(1);
+        QVERIFY(w.Act(ActionMove));
+        if (undo)
+            QVERIFY(w.Act(type));
+        w.Animation()->setChecked(true);
+        if (undo)
+            w.Undo();
+        else
+            QVERIFY(w.Act(type));
+        QVERIFY(w.State().Animating);
+    };
+    TGameState ended;
+    TPlayedGame endedGame;
+    {
+        TWindowFixture whole;
+        play(whole.W);
+        QVERIFY(whole.W.WaitIdle());
+        ended = whole.W.State();
+        endedGame = whole.W.Board().Game().History().Game();
+    }
+    const TWindowStateHome home;
+    {
+        TWindowFixture first({700, 480}, 7, home.Path());
+        play(first.W);
+        if (spun) {
+            auto* spin = first.Window.findChild<QVariantAnimation*>(QStringLiteral("aRotate"));
+            QVERIFY(spin != nullptr);
+            bool closed = false;
+            // Right at the spin's end, the walls still to be drawn back out.
+            QObject::connect(spin, &QVariantAnimation::finished, &first.Window, [&] {
+                QVERIFY(first.W.State().Animating);
+                first.Window.close();
+                closed = true;
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(closed, 10000);
+        } else {
+            first.Window.close();
+        }
+        // The action ended on the board as it is kept.
+        QCOMPARE(Differences(first.W.State(), ended), QString());
+    }
+    TWindowFixture next({700, 480}, 7, home.Path());
+    TWindowDriver& w = next.W;
+    QCOMPARE(Differences(w.State(), ended), QString());
+    QVERIFY(w.Board().Game().History().Game() == endedGame);
 }
 
 void TGameFilesTest::badStateFileIsSetAside()

@@ -120,6 +120,8 @@ public:
     bool TakingBack() const;
     // Puts a take-back under way at its end at once: the game it leads to is on the board.
     void FinishTakeBack();
+    // Ends the move or turn on its way on screen at once, as its animation would have ended.
+    void FinishAnimation();
     // « Indice »: for the side to act when a person plays it, with no pellet in use, no animation, no
     // take-back under way and a side to act (on a fresh board, once a side has opened).
     bool HintAvailable() const;

@@ -31,6 +31,9 @@ public:
     void Resume();
     // Ends the rotation where it is, without its end: the overlay is hidden, the turn dropped.
     void Stop();
+    // Ends the rotation at once with its end, as its phases would: the spin not yet over ends (and
+    // no other follows), then the rotation itself.
+    void Finish();
 
     bool Running() const { return FRunning; }
     int StepN() const { return FStepN; }

@@ -25,6 +25,8 @@ public:
     void Resume();
     // Ends the glide where it is, without its end: the move it showed is dropped.
     void Stop();
+    // Ends the glide at once with its end, as its last tick would: the move it showed is made.
+    void Finish();
     // The board was laid out at a new size: the rest of the glide runs between the new centres.
     void Follow(QPointF from, QPointF to, float pawnSize);
 
