@@ -64,7 +64,9 @@ TWriteProblem WriteAtomically(const QString& path, const QByteArray& bytes, bool
         const QFileInfo target(path);
         return target.exists() && !target.isWritable() ? TWriteProblem::ReadOnly : TWriteProblem::Refused;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // The bytes wait in the file's buffer until flushed, and commit() renames the file over the
+    // target whether that flush succeeded or not: a full disk would leave a torn file in its place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return TWriteProblem::WriteError;
     }

@@ -136,6 +136,30 @@ TEST_F(CurrentGame, WriteFailureIsSaidOnce)
     EXPECT_TRUE(LoadCurrent().has_value());
 }
 
+// A disk that fills up: the failed write is said, and the game kept before it stays whole, to be
+// resumed; writing works again once there is room.
+TEST_F(CurrentGame, FullDiskKeepsTheGameBefore)
+{
+    TRandomGame game(8);
+    ASSERT_TRUE(game.NextQuietMoment());
+    ASSERT_EQ(SaveCurrent(game.Record()), "");
+    const QByteArray kept = FileBytes(CurrentGamePath());
+    ASSERT_TRUE(game.NextQuietMoment());
+    testing::internal::CaptureStderr();
+    {
+        const TDiskFull full;
+        EXPECT_EQ(SaveCurrent(game.Record()), "erreur d'écriture (disque plein ?)");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "torvella : impossible d'écrire la partie en cours dans " +
+                                                          CurrentGamePath().toStdString() +
+                                                          " : erreur d'écriture (disque plein ?)\n");
+    EXPECT_EQ(FileBytes(CurrentGamePath()), kept);
+    EXPECT_EQ(StateFiles(), QStringList{QStringLiteral("current")});
+    EXPECT_TRUE(LoadCurrent().has_value());
+    EXPECT_EQ(SaveCurrent(game.Record()), "");
+    EXPECT_EQ(FileBytes(CurrentGamePath()).toStdString(), WriteRecord(game.Record()));
+}
+
 long PeakMemoryKiB()
 {
     rusage usage{};

@@ -48,6 +48,24 @@ TEST_F(GameFile, SavingAgainReplacesTheFile)
     EXPECT_EQ(QDir(Home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partie.torvella")});
 }
 
+// Saved over an older game on a disk that is full: the save is refused with its reason, and the older
+// game stays as it was.
+TEST_F(GameFile, FullDiskIsNotSaidSaved)
+{
+    TRandomGame game(44);
+    ASSERT_TRUE(game.NextQuietMoment());
+    const QString path = At("partie.torvella");
+    ASSERT_TRUE(WriteFile(path, "an older game"));
+    TSavedGame saved;
+    {
+        const TDiskFull full;
+        saved = SaveGame(path, game.Record());
+    }
+    EXPECT_EQ(saved.Error, "Impossible d'enregistrer « partie.torvella » : erreur d'écriture (disque plein ?)");
+    EXPECT_EQ(FileBytes(path), "an older game");
+    EXPECT_EQ(QDir(Home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partie.torvella")});
+}
+
 // A game played past what a record holds is not written, nor said saved: the older file stays, and a
 // game of the longest record saves and opens again.
 TEST_F(GameFile, GamePastTheRecordsLimitsIsNotSaved)

@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "StatePaths.h"
 
@@ -54,6 +56,32 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// For its life, no file of the process grows past 256 bytes, as on a disk that is full: a write
+// beyond them fails, the bytes before it are taken. A record's grid alone is near that size; a line
+// on standard error (which a test may capture into a file) is well under it.
+class TDiskFull {
+public:
+    TDiskFull()
+    {
+        FWasSignal = std::signal(SIGXFSZ, SIG_IGN); // the failing write says so, the process lives on
+        getrlimit(RLIMIT_FSIZE, &FWas);
+        rlimit full = FWas;
+        full.rlim_cur = 256;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~TDiskFull()
+    {
+        setrlimit(RLIMIT_FSIZE, &FWas);
+        std::signal(SIGXFSZ, FWasSignal);
+    }
+    TDiskFull(const TDiskFull&) = delete;
+    TDiskFull& operator=(const TDiskFull&) = delete;
+
+private:
+    rlimit FWas{};
+    void (*FWasSignal)(int) = SIG_DFL;
+};
 
 // The state writer (state_writer.cpp) with these arguments; its environment is the test's.
 struct TWriterRun {
