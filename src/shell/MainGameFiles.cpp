@@ -114,6 +114,14 @@ void TTorvellaMain::ShowDealNumber()
     rTitleBar->lDealNumber->setText(number != 0 ? DisplayText("Partie n° " + std::to_string(number)) : QString());
 }
 
+void TTorvellaMain::ShowFileCommands()
+{
+    if (aSaveGame == nullptr)
+        return; // before the menu's commands are made
+    aSaveGame->setEnabled(FBoard->State().GameMode != ModeNoGame);
+    aReplayLast->setEnabled(!PlayedHistory().LastGame().Turns.empty());
+}
+
 void TTorvellaMain::rMenuClick()
 {
     if (FFileMenu == nullptr) {
@@ -121,8 +129,7 @@ void TTorvellaMain::rMenuClick()
         FFileMenu->setObjectName("mnuGameFiles");
         FFileMenu->addActions({aSaveGame, aOpenGame, aDealNumber, aReplayLast});
     }
-    aSaveGame->setEnabled(FBoard->State().GameMode != ModeNoGame);
-    aReplayLast->setEnabled(!PlayedHistory().LastGame().Turns.empty());
+    ShowFileCommands();
     FFileMenu->popup(rTitleBar->rMenu->mapToGlobal(QPoint(0, rTitleBar->rMenu->height())));
 }
 

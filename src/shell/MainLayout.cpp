@@ -92,4 +92,5 @@ void TTorvellaMain::ShowControls()
     btnUndo->setEnabled(FBoard->UndoAvailable());
     btnHint->setEnabled(FBoard->HintAvailable());
     ShowDealNumber();
+    ShowFileCommands(); // a disabled command takes no key: Ctrl+S follows the board
 }

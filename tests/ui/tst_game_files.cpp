@@ -747,11 +747,13 @@ void TGameFilesTest::jouerDuringAReplay()
 }
 
 // The mouse's way to the files: the title bar's menu button opens the menu of the four commands, with
-// their keys; saving is offered once a board is dealt, the last game's replay once there is one.
+// their keys; saving is offered once a board is dealt, the last game's replay once there is one. The
+// menu opened before the first deal leaves Ctrl+S working once there is a game to save.
 void TGameFilesTest::menuFromTheTitleBar()
 {
     TWindowFixture fixture;
     TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
     w.Click(w.TitleBar()->rMenu);
     auto* menu = w.Find<QMenu>("mnuGameFiles");
     QVERIFY(menu != nullptr);
@@ -765,8 +767,13 @@ void TGameFilesTest::menuFromTheTitleBar()
                                  "Ouvrir une partie" + ellipsis + "|Ctrl+O|1",
                                  "Jouer la donne n°" + ellipsis + "|Ctrl+G|1", "Revoir la dernière partie||0"}));
     menu->hide();
+    Activate(fixture.Window); // the keys back to the window, from the menu
     w.Deal();
     w.ClickPawn(1);
+    QTemporaryDir folder;
+    fixture.SavePath = folder.filePath(QStringLiteral("partie.torvella"));
+    CtrlKey(fixture.Window, Qt::Key_S);
+    QVERIFY2(FileText(fixture.SavePath).contains("\n1. bleu B1\n"), "Ctrl+S saved nothing");
     w.Deal();
     w.Click(w.TitleBar()->rMenu);
     QTRY_VERIFY(menu->isVisible());

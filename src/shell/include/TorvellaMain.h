@@ -101,6 +101,8 @@ private:
     // Hands the game in progress to the state file's writer (never a replay's position).
     void KeepGame();
     void ShowDealNumber();
+    // The menu's commands that need a game, offered or not: their keys follow them.
+    void ShowFileCommands();
     void rMenuClick();
     void SaveGameClick();
     void OpenGameClick();
