@@ -206,7 +206,7 @@ const TGameHistory& TTorvellaMain::PlayedHistory() const
 
 void TTorvellaMain::ReplayLastClick()
 {
-    if (PlayedHistory().LastGame().Turns.empty() || !AtRest())
+    if (PlayedHistory().LastGame().Turns.empty())
         return;
     OpenReplay(FBoard->Replaying() ? FFiles->LastRecord(PlayedHistory()) : FFiles->LastRecord(*FBoard));
 }
@@ -220,8 +220,12 @@ bool TTorvellaMain::AtRest() const
 
 void TTorvellaMain::OpenReplay(const TGameRecord& record)
 {
-    if (!AtRest())
+    if (!AtRest()) {
+        // The file chosen while the computer's action went on behind the dialog is not dropped.
+        FPendingReplay = std::make_unique<TGameRecord>(record);
         return;
+    }
+    FPendingReplay.reset();
     if (!FBoard->Replaying())
         FBeforeReplay = std::make_unique<TGameToResume>(TGameToResume{
             FBoard->State(), FBoard->Game().History(), ChosenOpponent(*cbOpponent), FBoard->ComputerSide(),
@@ -231,6 +235,21 @@ void TTorvellaMain::OpenReplay(const TGameRecord& record)
     cbOpponent->setEnabled(false); // the game put aside keeps its opponent
     ReplayBar()->Open(record);
     ShowControlsState();
+}
+
+void TTorvellaMain::OpenPendingReplay()
+{
+    // From the event loop, not from inside the change that brought the board to rest.
+    if (FPendingReplay && AtRest())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (FPendingReplay && AtRest()) {
+                    const TGameRecord record = *FPendingReplay;
+                    OpenReplay(record);
+                }
+            },
+            Qt::QueuedConnection);
 }
 
 void TTorvellaMain::CloseReplay()

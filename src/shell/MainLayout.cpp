@@ -82,6 +82,7 @@ void TTorvellaMain::ShowControlsState()
 {
     ShowControls();
     KeepGame();
+    OpenPendingReplay();
 }
 
 void TTorvellaMain::ShowControls()

@@ -137,6 +137,7 @@ private slots:
     void brokenFileLeavesTheBoard();
     void saveThenOpen();
     void replayStepsThroughTheGame();
+    void openedWhileTheComputerPlays();
     void replayOfTheGameJustFinished();
     void lastGameDuringAReplay();
     void replayClosedKeepsTheGamesBehindIt();
@@ -514,6 +515,41 @@ void TGameFilesTest::replayStepsThroughTheGame()
     QVERIFY(!w.Board().Replaying());
     QCOMPARE(Differences(w.State(), aside), QString());
     QVERIFY(!button("btnReplayNext")->isVisible());
+}
+
+// A game chosen in the dialog while the computer's action is on its way behind it: the replay opens
+// once that action has ended, and the way back gives the computer its turn again.
+void TGameFilesTest::openedWhileTheComputerPlays()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    w.Board().SetComputerPauses(1000, 300, 300);
+    w.Opponent()->setCurrentIndex(1);
+    w.Animation()->setChecked(false);
+    w.Deal();
+    w.ClickPawn(1);
+    QVERIFY(w.Act(ActionMove));
+    QVERIFY(w.Act(ActionTurnLeft));
+    QVERIFY(w.Act(ActionMove));
+    w.Animation()->setChecked(true);
+    const QString path = QStringLiteral(RECORD_CORPUS "/won-game.torvella");
+    bool busy = false;
+    fixture.Window.SetFileChooser([&](bool) {
+        busy = QTest::qWaitFor([&] { return w.Board().ComputerPlaying() && w.State().Animating; }, 10000);
+        return path;
+    });
+    w.Find<QAction>("aOpenGame")->trigger();
+    QVERIFY2(busy, "the computer's action was not on its way when the file was chosen");
+    QTRY_VERIFY_WITH_TIMEOUT(w.Board().Replaying(), 5000);
+    const TGameRecord record = ReadRecord(FileText(path).toStdString()).Record;
+    QVERIFY(w.Board().Game().History().Game() == RecordPosition(record.Game, EntryCount(record.Game))->History.Game());
+    QVERIFY(!w.Board().ComputerPlaying());
+    QVERIFY(fixture.Sink.Texts.empty());
+    w.Click(w.Find<QPushButton>("btnReplayClose"));
+    QVERIFY(w.WaitComputer());
+    QCOMPARE(w.Board().Game().History().Game().Turns.back().Side, 2); // its turn, played to its end
+    QCOMPARE(w.CounterText(2), QStringLiteral("0"));
 }
 
 // The game just abandoned is the history's last one: the menu's « Revoir la dernière partie » replays it.

@@ -109,7 +109,9 @@ private:
     void DealNumberClick();
     void DealNumberConfirmed(const QString& text);
     void ReplayLastClick();
+    // Shows a record; asked while the board is busy (the computer's action on its way), once it rests.
     void OpenReplay(const TGameRecord& record);
+    void OpenPendingReplay();
     void CloseReplay();
     void ResumeHereClick();
     void PlayOn(const TGameToResume& game, const TGameRecord& record);
@@ -160,6 +162,7 @@ private:
     QAction* aReplayLast = nullptr;
     // The game put aside while a replay is on the board, to go back to it.
     std::unique_ptr<TGameToResume> FBeforeReplay;
+    std::unique_ptr<TGameRecord> FPendingReplay; // a replay asked for while the board was busy
     TFileChooser FFileChooser;
 
     IMessageSink* FMessageSink = nullptr;
