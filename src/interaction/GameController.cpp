@@ -201,6 +201,14 @@ void TGameController::Relayout()
         FZones.BuildActionRegions(FGame.State().ActionRegionList, FGeometry);
     else
         FZones.Clear();
+    // The cells may have moved from under a pointer that need not move: what it offered is looked
+    // for again where it rests, so that a click there acts on what lies beneath it now.
+    const QPointF origin = QPointF(FBoard.mapTo(FBoard.window(), QPoint(0, 0))) + FGeometry.CellToPoint({0, 0});
+    const bool cellsMoved = origin != FLaidOutOrigin || FGeometry.SideSize != FLaidOutSide;
+    FLaidOutOrigin = origin;
+    FLaidOutSide = FGeometry.SideSize;
+    if (cellsMoved && FGame.State().PendingAction.Action != ActionNone)
+        RefreshHoverAtPointer();
 }
 
 void TGameController::SyncZones()

@@ -157,4 +157,7 @@ private:
     int FHintPellet = 0;
     bool FHintStrip = false;
     TArray1<TYPelletStrip*, 2> FStrips{};
+    // Where the cells lay at the last layout, in the window: the hover is looked for again once they move.
+    QPointF FLaidOutOrigin;
+    float FLaidOutSide = 0;
 };

@@ -89,6 +89,35 @@ private slots:
         QCOMPARE(GetCellDoors(w.State().Doors, NextCell), RotateDoorCode(32 | 1, ActionTurnLeft));
     }
 
+    // The window grows while the pointer rests on a move zone (a window manager's key, a tiling): the
+    // board moves away from under the still pointer, which now points off the board. Its ring does not
+    // stay behind, and a click there, with no move between, moves nothing.
+    void growsUnderAStillPointer()
+    {
+        TWindowFixture f;
+        TWindowDriver& w = f.W;
+        SelectBesideNextCell(w);
+        const QPoint rest = w.ZonePoint(NextCell, ActionMove);
+        w.MoveTo(rest);
+        QCOMPARE(w.State().PendingAction.Action, ActionMove);
+        QVERIFY(w.Indicator()->isVisible());
+
+        f.Resize({1400, 960});
+        const QPointF pointer = QPointF(rest - QPoint(WindowFrame::Width, WindowFrame::Width));
+        const TBoardGeometry& g = w.Geometry();
+        const QPointF nearest = g.CellToPoint(BoardPoints::NearestCell(g, pointer));
+        QVERIFY2(std::hypot(nearest.x() - pointer.x(), nearest.y() - pointer.y()) > g.SideSize,
+                 "the pointer still lies on a cell");
+        QVERIFY(!w.Indicator()->isVisible());
+        QCOMPARE(w.CursorAt(rest), Qt::ArrowCursor);
+
+        QWidget* under = w.Under(rest);
+        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&f.Window, rest));
+        QVERIFY(w.WaitIdle());
+        QCOMPARE(w.State().PawnCoord[1], StartCell);
+        QCOMPARE(w.CounterText(1), QStringLiteral("3"));
+    }
+
     // A click on an orange pellet makes that control blink; a second click stops it at full opacity.
     void pelletBlinks()
     {
