@@ -47,6 +47,8 @@ TAboutOverlay::TAboutOverlay(QWidget* parent)
     , OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
     setObjectName("slAbout");
+    // Its own arrow: the board beneath hides the pointer over a zone, also when a turn ends under it.
+    setCursor(Qt::ArrowCursor);
     rBackAbout = new TAboutBackground(this);
     Place(rBackAbout, QRectF(QPointF(0, 0), ClientReference));
 

@@ -131,6 +131,44 @@ private slots:
         QCOMPARE(d.State().PendingAction.Action, ActionNone);
     }
 
+    // « À propos » shows over the board: the pointer stays in sight over it, whether it moves over a
+    // zone beneath or rests there while a turn begun before the panel ends.
+    void pointerStaysInSightOverTheAboutPanel()
+    {
+        TWindowFixture f;
+        TTorvellaMain& w = f.Window;
+        TWindowDriver& d = f.W;
+        d.Deal();
+        const TPoint cell{1, 1};
+        d.Arrange([cell](TGameState& s) { WriteCellDoors(s.Doors, cell, 32 | 1); }); // two doors: it turns again
+        d.ClickPawn(1);
+        QCOMPARE(d.State().CurPawn, 1);
+        const QPoint zone = d.ZonePoint(cell, ActionTurnLeft);
+        const QPoint nearZone = zone + QPoint(2, 0);
+        d.MoveTo(zone);
+        QCOMPARE(ResolvedAt(w, zone), Qt::BlankCursor);
+
+        d.MoveTo(d.CellPoint({5, 4}));
+        d.Key(Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(d.AboutShown());
+        QVERIFY(d.About()->isAncestorOf(w.childAt(zone)));
+        d.MoveTo(zone);
+        QVERIFY2(ResolvedAt(w, zone) == Qt::ArrowCursor,
+                 Report("moved over the panel", ResolvedAt(w, zone), Qt::ArrowCursor).constData());
+        d.Key(Qt::Key_Escape);
+        QVERIFY(!d.AboutShown());
+
+        d.MoveTo(nearZone);
+        d.ClickAt(zone);
+        QVERIFY(d.State().Animating);
+        d.Key(Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(d.AboutShown());
+        QVERIFY(d.WaitIdle());
+        QCOMPARE(GetCellDoors(d.State().Doors, cell), RotateDoorCode(32 | 1, ActionTurnLeft));
+        QVERIFY2(ResolvedAt(w, zone) == Qt::ArrowCursor,
+                 Report("resting over the panel", ResolvedAt(w, zone), Qt::ArrowCursor).constData());
+    }
+
     // Maximised, the window cannot be resized: its edges show the arrow like the rest.
     void noResizeCursorWhenMaximised()
     {
