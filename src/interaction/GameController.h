@@ -126,6 +126,8 @@ private:
     void AfterCommand(const TGameState& before);
     void StartAnimation();
     void RefreshHoverAtPointer();
+    // A panel (« À propos », the rules) lies between the pointer and the board.
+    bool PointerOverPanel() const;
     // The pointer in board pixels.
     QPoint PointerPosition() const;
     // The button state the rules see: the person's button plays no part in the computer's turn.

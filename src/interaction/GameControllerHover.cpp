@@ -1,9 +1,12 @@
 // The controller's hover: pointer moves, the hit test's outcome, the cursor and the indicator.
+#include <QApplication>
+#include <QCursor>
 #include <QWidget>
 
 #include "GameController.h"
 #include "HoverTest.h"
 #include "ImageList.h"
+#include "OverlayPanel.h"
 
 void TGameController::FormMouseMove(QPointF pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
@@ -73,11 +76,28 @@ void TGameController::SetCursorShape(Qt::CursorShape shape)
     FCursorHost.setCursor(shape);
 }
 
+bool TGameController::PointerOverPanel() const
+{
+    // From the widget under the pointer up to the board's host: a panel on the way lies over the board.
+    for (const QWidget* w = QApplication::widgetAt(QCursor::pos()); w != nullptr && w != &FCursorHost;
+         w = w->parentWidget())
+        if (qobject_cast<const TOverlayPanel*>(w) != nullptr)
+            return true;
+    return false;
+}
+
 void TGameController::RefreshHoverAtPointer()
 {
     // A held pellet turn is still under way: the hover comes back with the release.
     if (ActionInProgress() || FGame.State().Repeating)
         return;
+    // A panel shown since (« À propos », the rules) keeps the pointer: nothing beneath it is offered,
+    // as no move over the panel offers anything, until it closes and the pointer comes back.
+    if (PointerOverPanel()) {
+        if (!FComputerTurn && !FHintShown)
+            ClearPendingAction();
+        return;
+    }
     const QPoint pointer = PointerPosition();
     UpdateHover(pointer.x(), pointer.y());
 }

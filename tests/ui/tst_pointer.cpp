@@ -131,8 +131,9 @@ private slots:
         QCOMPARE(d.State().PendingAction.Action, ActionNone);
     }
 
-    // « À propos » shows over the board: the pointer stays in sight over it, whether it moves over a
-    // zone beneath or rests there while a turn begun before the panel ends.
+    // « À propos » shows over the board: the pointer stays in sight over it and nothing beneath is
+    // offered, whether the pointer moves over a zone there or rests on one while a turn begun before
+    // the panel ends.
     void pointerStaysInSightOverTheAboutPanel()
     {
         TWindowFixture f;
@@ -167,6 +168,8 @@ private slots:
         QCOMPARE(GetCellDoors(d.State().Doors, cell), RotateDoorCode(32 | 1, ActionTurnLeft));
         QVERIFY2(ResolvedAt(w, zone) == Qt::ArrowCursor,
                  Report("resting over the panel", ResolvedAt(w, zone), Qt::ArrowCursor).constData());
+        // Nor does the turn's picture stand beneath the veil, where no move of the pointer reaches it.
+        QVERIFY(!d.Indicator()->isVisible());
     }
 
     // Maximised, the window cannot be resized: its edges show the arrow like the rest.
