@@ -86,6 +86,10 @@ bool TBoardKeyboard::KeyPressed(const QKeyEvent& key)
     }
     if (modifiers != Qt::NoModifier)
         return false; // the window's shortcuts and anything else go their way
+    // A key held down acts once, as a held button clicks once; the ring's moves may repeat.
+    static constexpr int Actions[] = {Qt::Key_Space, Qt::Key_L, Qt::Key_R, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Y};
+    if (key.isAutoRepeat() && std::find(std::begin(Actions), std::end(Actions), key.key()) != std::end(Actions))
+        return true;
     switch (key.key()) {
     case Qt::Key_Tab: Move(true); return true;
     case Qt::Key_Left: MoveToward({-1, 0}); return true;

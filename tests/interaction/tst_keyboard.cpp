@@ -272,6 +272,45 @@ private slots:
         QVERIFY(f.RingShown());
     }
 
+    // A key held down until the keyboard repeats it is one press, as a held button is one click: one
+    // move (not a second one into the cell the ring falls back to), one turn, one yellow pellet spent.
+    void heldKeyActsOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<TPoint>("ringed");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << UpperLeft;
+        QTest::newRow("L") << int(Qt::Key_L) << Up;
+        QTest::newRow("R") << int(Qt::Key_R) << Down;
+        QTest::newRow("Y") << int(Qt::Key_Y) << Up;
+    }
+    void heldKeyActsOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(TPoint, ringed);
+        TKeyBoard f(Surrounded());
+        f.Arrange([ringed](TGameState& s) {
+            s.Players[1].NbYPellets = 3;
+            s.YStripHand[1] = true;
+            // Doors that leave something to do after the first press: the ringed cell turns again,
+            // or, open all round, the pawn that moved in may move on.
+            WriteCellDoors(s.Doors, ringed, ringed == UpperLeft ? 63 : 32 | 1);
+        });
+        QVERIFY(f.TabTo(ringed));
+        const QString text = QKeySequence(key).toString().toLower();
+        for (bool repeat : {false, true, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeat);
+            QCoreApplication::sendEvent(&f.Host, &press);
+            QVERIFY(f.WaitIdle());
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&f.Host, &release);
+        const TGameState& s = f.Board->State();
+        QCOMPARE(s.Players[1].Actions.size(), std::size_t(1));
+        QCOMPARE(s.Players[1].NbYPellets, key == Qt::Key_Y ? 2 : 3);
+        QCOMPARE(s.Players[1].RemainingActions, key == Qt::Key_Y ? 4 : 2);
+        QCOMPARE(s.PawnCoord[1], key == Qt::Key_Return ? UpperLeft : Middle);
+    }
+
     // Y spends a yellow pellet of the side with the hand, as a click on its strip does.
     void yellowPelletKey()
     {
