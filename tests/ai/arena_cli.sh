@@ -34,6 +34,13 @@ strip() { tail -n 1 "$1" | sed 's/"a":"[^"]*",//; s/"[ab]_turn_ms_[a-z]*":[0-9.]
 timeout 120 "$arena" --games 8 --max-turns 6 --jobs 4 --json "random@$arena" "random@$arena" >jobs.txt 2>/dev/null ||
     fail "the served match with four jobs did not end"
 tail -n 1 jobs.txt | grep -q '"games":8,' || fail "the served match with four jobs: $(tail -n 1 jobs.txt)"
+# A served player whose program ends at once (here one that is no arena at all) refuses its games:
+# the match is counted and said so, exit code 1, instead of the arena dying on the closed pipe.
+"$arena" --games 2 --max-turns 6 --json random@/bin/true random >gone.txt 2>/dev/null
+code=$?
+[ "$code" -eq 1 ] || fail "the match against a server that ended exited with $code"
+grep -q '^2 games stopped on a step the rules refused$' gone.txt || fail "no refused games: $(cat gone.txt)"
+tail -n 1 gone.txt | grep -q '"games":2,' || fail "the match against a server that ended: $(tail -n 1 gone.txt)"
 # The server answers a line it cannot read with "refused", and goes on.
 answers=$(printf 'turn fort 1 7 not a position\nhello\n' | "$arena" --serve)
 [ "$answers" = "$(printf 'refused\nrefused')" ] || fail "the server answered: $answers"

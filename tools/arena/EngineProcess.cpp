@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <optional>
 #include <sstream>
@@ -97,10 +98,22 @@ TEngineProcess::TEngineProcess(const std::string& binary)
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
     for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
         posix_spawn_file_actions_addclose(&actions, fd);
+    // A server that ends (one that crashed, or a binary that is no arena) closes its input: writing
+    // the next request must fail and refuse the game, not kill the whole match with SIGPIPE. The
+    // server itself gets the default back, so that it ends when the arena goes away.
+    std::signal(SIGPIPE, SIG_IGN);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     std::string path = binary, serve = "--serve";
     char* argv[] = {path.data(), serve.data(), nullptr};
-    if (posix_spawn(&FPid, binary.c_str(), &actions, nullptr, argv, environ) != 0)
+    if (posix_spawn(&FPid, binary.c_str(), &actions, &attributes, argv, environ) != 0)
         FPid = -1;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);
@@ -134,9 +147,10 @@ ai::TEngineTurn TEngineProcess::ChooseTurn(const TGameState& state, int side, ai
     const std::optional<ai::TPosition> start = ai::PositionToPlay(state, side);
     if (FPid <= 0 || FTo == nullptr || FFrom == nullptr || !start)
         return turn;
-    std::fprintf(FTo, "turn %s %d %u %s\n", std::string(ai::LevelName(level)).c_str(), side, seed,
-                 StateText(state).c_str());
-    std::fflush(FTo);
+    if (std::fprintf(FTo, "turn %s %d %u %s\n", std::string(ai::LevelName(level)).c_str(), side, seed,
+                     StateText(state).c_str()) < 0
+        || std::fflush(FTo) != 0)
+        return turn;
     bool ok = true;
     std::istringstream words(ReadLine(FFrom, ok));
     std::string verb;
