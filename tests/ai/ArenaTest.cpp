@@ -274,4 +274,52 @@ TEST(ArenaStateText, ALongTurnIsServedWhole)
     EXPECT_EQ(served.Actions, own.Actions);
 }
 
+// Answers of another build's server that no position of this build allows: a cell turned that is off
+// the board or on its rim, a power pellet the side has spent. Such a turn does not read: the game is
+// stopped as refused, and nothing of it is played out on the arena's copy of the position.
+struct TBadServedPlay {
+    const char* Name;
+    ai::TPlayKind Kind;
+    int Cell; // grid index; -1: the cell of Blue's first pawn, on its tip of the diamond
+    int Steps;
+};
+
+TEST(ArenaStateText, AServedTurnNoPositionAllowsIsRefused)
+{
+    const TBadServedPlay rows[] = {
+        {"ordinary turn of a cell off the board", ai::TPlayKind::Turn, 0, 1},
+        {"ordinary turn of the pawn's own rim cell", ai::TPlayKind::Turn, -1, 5},
+        {"red pellet on the pawn's rim cell", ai::TPlayKind::Red, -1, 1},
+        {"orange pellet, both spent", ai::TPlayKind::Orange, 44, 2},
+        {"red pellet, both spent", ai::TPlayKind::Red, 44, 3},
+    };
+    TEngineGame game(6);
+    game.Test.GiveHand(1);
+    TGameState& s = game.Test.Edit();
+    for (int pellet = 1; pellet <= 4; ++pellet)
+        s.ORPellets[pellet].Visible = false; // Blue's two orange and two red pellets, spent
+    const std::optional<ai::TPosition> start = ai::PositionToPlay(game.S(), 1);
+    ASSERT_TRUE(start.has_value());
+    ASSERT_FALSE(IsInnerCell(start->PawnCell(1)));
+    ASSERT_TRUE(IsInnerCell(ai::CellAt(44)));
+    for (const TBadServedPlay& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const int cell = row.Cell >= 0 ? row.Cell : start->Pawn[0];
+        const std::string server = ::testing::TempDir() + "torvella-bad-play-" + std::to_string(getpid()) + ".sh";
+        {
+            std::FILE* script = std::fopen(server.c_str(), "w");
+            ASSERT_TRUE(script != nullptr);
+            std::fprintf(script, "#!/bin/sh\nread request\necho 'turn 1 1 %d 1 %d %d cpu 0'\n", int(row.Kind), cell,
+                         row.Steps);
+            std::fclose(script);
+            ASSERT_EQ(chmod(server.c_str(), 0755), 0);
+        }
+        double ms = 0;
+        const ai::TEngineTurn served = TEngineProcess(server).ChooseTurn(game.S(), 1, ai::TLevel::Facile, 5, ms);
+        std::remove(server.c_str());
+        EXPECT_EQ(served.Outcome, ai::TOutcome::NotToPlay);
+        EXPECT_TRUE(served.Actions.empty());
+    }
+}
+
 } // namespace

@@ -175,6 +175,18 @@ ai::TEngineTurn TEngineProcess::ChooseTurn(const TGameState& state, int side, ai
         turn.Plays.push_back({ai::TPlayKind(kind), std::uint8_t(pawn), std::uint8_t(cell), std::uint8_t(steps)});
     }
     readTime(words);
+    // The engine plays a turn on its position only as the position allows it: a cell turned must be
+    // an inner cell, a power pellet one the side still has. Another build may answer otherwise.
+    ai::TPosition p = *start;
+    for (const ai::TPlay& play : turn.Plays) {
+        const bool turns = play.Kind != ai::TPlayKind::Move && play.Kind != ai::TPlayKind::Yellow;
+        if (turns && !IsInnerCell(ai::CellAt(play.Cell)))
+            return turn;
+        if ((play.Kind == ai::TPlayKind::Orange && p.PowerPelletOf(PelletOrange) == 0)
+            || (play.Kind == ai::TPlayKind::Red && p.PowerPelletOf(PelletRed) == 0))
+            return turn;
+        ai::ApplyPlay(p, play);
+    }
     // The steps come from this build's own reading of the position; the rules check every one.
     turn.Actions = ai::ActionsOfTurn(*start, turn.Plays);
     turn.Outcome = ai::TOutcome::Turn;
