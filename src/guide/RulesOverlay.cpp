@@ -89,6 +89,9 @@ TRulesOverlay::TRulesOverlay(QWidget* parent)
     btnRulesClose = AddButton(*this, pnlRules, "btnRulesClose", QString(), CloseBounds);
     btnRulesClose->setToolTip(QStringLiteral("Fermer"));
     auto* cross = new TTitleGlyph(btnRulesClose, QStringLiteral("r"));
+    // A screen reader says what the button does, and not the letter that names the cross.
+    for (QWidget* spoken : std::initializer_list<QWidget*>{btnRulesClose, cross})
+        spoken->setAccessibleName(QStringLiteral("Fermer"));
     cross->setAttribute(Qt::WA_TransparentForMouseEvents);
     Place(cross, QRectF(8, 6, 12, 12));
     btnPrevious = AddButton(*this, pnlRules, "btnPrevious", QString::fromUtf8("Précédent"), PreviousBounds);

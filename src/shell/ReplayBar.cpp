@@ -21,6 +21,7 @@ QPushButton* StepButton(TScaledLayout& layout, const char* name, qreal left, TEx
     auto* button = new QPushButton(&layout);
     button->setObjectName(name);
     button->setToolTip(KeyToolTip(QString::fromUtf8(tip), QKeySequence(key)));
+    button->setAccessibleName(QString::fromUtf8(tip)); // a picture alone says nothing to a screen reader
     layout.Place(button, QRectF(left, BarTop, 25, 25));
     auto* picture = new TArtworkBox(button, image);
     picture->setObjectName(QByteArray(name) + "Picture");

@@ -59,6 +59,20 @@ void TTitleButton::mouseReleaseEvent(QMouseEvent* event)
         emit Clicked();
 }
 
+namespace {
+
+const QString MaximizeName = QStringLiteral("Agrandir");
+const QString RestoreName = QStringLiteral("Restaurer");
+
+// The button and the glyph inside it, which would otherwise be read as its letter, say the same.
+void SetSpokenName(TTitleButton& button, TTitleGlyph& glyph, const QString& name)
+{
+    button.setAccessibleName(name);
+    glyph.setAccessibleName(name);
+}
+
+} // namespace
+
 TTitleBar::TTitleBar(TScaledLayout& layout)
     : QWidget(&layout)
 {
@@ -81,10 +95,11 @@ TTitleBar::TTitleBar(TScaledLayout& layout)
     rIcon->setObjectName("rIcon");
     layout.Place(rIcon, QRectF(2, 1, 20, 18));
 
-    rAbout = AddButton(layout, "rAbout", 574, lAbout, QStringLiteral("s"));
-    rMinimize = AddButton(layout, "rMinimize", 610, lMinimize, QStringLiteral("0"));
-    rMaximize = AddButton(layout, "rMaximize", 640, lMaximize, QStringLiteral("1"));
-    rClose = AddButton(layout, "rClose", 672, lClose, QStringLiteral("r"));
+    // A screen reader says what each button does, not the letter that names its glyph.
+    rAbout = AddButton(layout, "rAbout", 574, lAbout, QStringLiteral("s"), QString::fromUtf8("À propos"));
+    rMinimize = AddButton(layout, "rMinimize", 610, lMinimize, QStringLiteral("0"), QString::fromUtf8("Réduire"));
+    rMaximize = AddButton(layout, "rMaximize", 640, lMaximize, QStringLiteral("1"), MaximizeName);
+    rClose = AddButton(layout, "rClose", 672, lClose, QStringLiteral("r"), QStringLiteral("Fermer"));
     connect(rAbout, &TTitleButton::Clicked, this, &TTitleBar::AboutClicked);
     AddFileControls(layout);
     connect(rMinimize, &TTitleButton::Clicked, this, &TTitleBar::rMinimizeClick);
@@ -93,12 +108,13 @@ TTitleBar::TTitleBar(TScaledLayout& layout)
 }
 
 TTitleButton* TTitleBar::AddButton(TScaledLayout& layout, const QString& name, int left, TTitleGlyph*& glyph,
-                                   const QString& text)
+                                   const QString& text, const QString& spoken)
 {
     auto* button = new TTitleButton(this, name);
     layout.Place(button, QRectF(left, 1, 28, 18));
     glyph = new TTitleGlyph(button, text);
     glyph->setObjectName(QLatin1Char('l') + name.mid(1));
+    SetSpokenName(*button, *glyph, spoken);
     layout.Place(glyph, QRectF(8, 3, 12, 12));
     connect(button, &TTitleButton::Entered, this, &TTitleBar::rBtnMouseEnter);
     connect(button, &TTitleButton::Left, this, &TTitleBar::rBtnMouseLeave);
@@ -168,9 +184,11 @@ void TTitleBar::rMaximizeClick()
     QWidget* main = window();
     if (main->isMaximized()) {
         lMaximize->setText(QStringLiteral("1"));
+        SetSpokenName(*rMaximize, *lMaximize, MaximizeName);
         main->setWindowState(main->windowState() & ~Qt::WindowMaximized);
     } else {
         lMaximize->setText(QStringLiteral("2"));
+        SetSpokenName(*rMaximize, *lMaximize, RestoreName);
         main->setWindowState((main->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
 }
@@ -195,6 +213,7 @@ void TTitleBar::AddFileControls(TScaledLayout& layout)
     layout.Place(lDealNumber, QRectF(172, 2, 168, 16), GameFonts::Text(11));
 
     rMenu = new TTitleButton(this, QStringLiteral("rMenu"));
+    rMenu->setAccessibleName(QStringLiteral("Parties"));
     rMenu->setToolTip(DisplayText(std::string("Parties : enregistrer, ouvrir, donne numérotée, revoir")));
     layout.Place(rMenu, QRectF(540, 1, 28, 18));
     rMenuPicture = new TArtworkBox(rMenu, ImgFileMenu);

@@ -93,7 +93,7 @@ protected:
 private:
     void AddFileControls(TScaledLayout& layout);
     TTitleButton* AddButton(TScaledLayout& layout, const QString& name, int left, TTitleGlyph*& glyph,
-                            const QString& text);
+                            const QString& text, const QString& spoken);
 
     QColor FFill = QColor::fromRgba(FirstFill);
 };

@@ -3,6 +3,8 @@
 // « : ; ? ! », inside « » and beside a number is a non-breaking one; the game's own texts (its
 // messages, the about block) are shown exactly as they were written.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "MessageForm.h"
 #include "RulesOverlay.h"
 #include "RulesPages.h"
+#include "TitleBar.h"
 #include "TryGoals.h"
 #include "WindowFixture.h"
 
@@ -81,6 +84,13 @@ void OpenWithBlue(TWindowDriver& d)
     d.Play()->click();
     d.ClickPawn(1);
     QCOMPARE(d.CounterText(1), QStringLiteral("3"));
+}
+
+// What a screen reader says for a control.
+QString Spoken(QWidget& control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -165,6 +175,52 @@ private slots:
                               .replace(QString::fromUtf8("\u00A0"), QStringLiteral("~"));
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("should read (~ a non-breaking space):\n") + faults.join('\n')));
+    }
+
+    // The buttons that show a picture and no text: a screen reader names them in French, and the
+    // picture inside, a glyph named by a letter, says the same as its button, not that letter.
+    void spokenNames_data()
+    {
+        QTest::addColumn<QString>("where"); // "main", "maximised", "replay" or "rules"
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("about") << "main" << "rAbout" << QString::fromUtf8("À propos");
+        QTest::newRow("minimise") << "main" << "rMinimize" << QString::fromUtf8("Réduire");
+        QTest::newRow("maximise") << "main" << "rMaximize" << QStringLiteral("Agrandir");
+        QTest::newRow("restore") << "maximised" << "rMaximize" << QStringLiteral("Restaurer");
+        QTest::newRow("close") << "main" << "rClose" << QStringLiteral("Fermer");
+        QTest::newRow("the files' menu") << "main" << "rMenu" << QStringLiteral("Parties");
+        QTest::newRow("replay, to the dealt board") << "replay" << "btnReplayFirst" << QString::fromUtf8("Début de la partie");
+        QTest::newRow("replay, one action back") << "replay" << "btnReplayBack" << QString::fromUtf8("Action précédente");
+        QTest::newRow("replay, one action on") << "replay" << "btnReplayNext" << QStringLiteral("Action suivante");
+        QTest::newRow("replay, to the end") << "replay" << "btnReplayLast" << QStringLiteral("Fin de la partie");
+        QTest::newRow("replay, back to the game") << "replay" << "btnReplayClose" << QString::fromUtf8("Revenir à la partie");
+        QTest::newRow("rules, close") << "rules" << "btnRulesClose" << QStringLiteral("Fermer");
+    }
+
+    void spokenNames()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        TWindowFixture f;
+        TWindowDriver& d = f.W;
+        if (where == QLatin1String("maximised")) {
+            d.TitleBar()->rMaximizeClick();
+            QTRY_VERIFY(f.Window.isMaximized());
+        } else if (where == QLatin1String("replay")) {
+            OpenWithBlue(d);
+            d.Deal(); // abandoned: the game just played can be replayed
+            d.Find<QAction>("aReplayLast")->trigger();
+        } else if (where == QLatin1String("rules")) {
+            d.OpenRules();
+        }
+        QWidget* shown = d.Find<QWidget>(control.toLatin1().constData());
+        QVERIFY(shown != nullptr && shown->isVisible());
+        QCOMPARE(Spoken(*shown), name);
+        for (QWidget* part : shown->findChildren<QWidget*>())
+            if (part->isVisible() && !Spoken(*part).isEmpty())
+                QCOMPARE(Spoken(*part), name);
     }
 };
 
