@@ -88,8 +88,8 @@ const std::array<TPageText, Count> Pages{{
      "Vert clique sur un de ses pions : le compteur bleu s'efface et le vert affiche 4, car Vert n'a pas "
      "ouvert la partie. Tous les tours suivants comptent 3 actions."},
     {"Annuler",
-     "« Annuler » annule les actions du tour en cours, une à une, de la dernière à la première, sans jamais "
-     "toucher au tour de l'autre camp.\n\n"
+     "« Annuler » annule les actions du tour en cours, une à une, de la dernière à la première ; à deux, il ne "
+     "touche jamais au tour de l'autre camp.\n\n"
      "Chaque action annulée revient au compteur : la case tournée tourne en sens inverse, le pion déplacé "
      "revient sur sa case. Une pastille jaune ramassée retourne sur le plateau ; une pastille jaune dépensée "
      "revient dans la réserve, avec l'action qu'elle donnait en moins ; une pastille de pouvoir dépensée "
@@ -131,9 +131,10 @@ const std::array<TPageText, Count> Pages{{
      "(« Deux joueurs » pour jouer à deux). Cliquez sur « Jouer », puis sur un pion du camp "
      "que vous voulez : l'ordinateur joue l'autre, avec 4 actions à son premier tour.\n\n"
      "Quand votre compteur est à 0, il prend la main, montre chaque action sur sa case et la joue. Ensuite, "
-     "cliquez sur un de vos pions. Pendant son tour aussi, « Jouer » demande « Abandonner la partie ? ».\n\n"
+     "cliquez sur un de vos pions ; d'ici là, « Annuler » annule tout son dernier tour, puis vos actions une à "
+     "une. Pendant son tour aussi, « Jouer » demande « Abandonner la partie ? ».\n\n"
      "Face à l'ordinateur, un camp qui ne peut plus finir un tour perd : « L'ordinateur ne peut plus "
-     "jouer », ou « Vous ne pouvez plus jouer », suivi du camp gagnant. Un nouveau plateau est tiré au sort."},
+     "jouer », ou « Vous ne pouvez plus jouer », suivi du camp gagnant."},
 }};
 
 const TPageText& Page(int page)

@@ -645,6 +645,8 @@ private slots:
                                               << int(RulesPages::Computer);
         QTest::newRow("the person blocked") << oneLine(GameTexts::PersonCannotPlay).remove(QStringLiteral(" : "))
                                             << int(RulesPages::Computer);
+        // Against the computer « Annuler » takes back its last turn too: the page says so.
+        QTest::newRow("undo against the computer") << QStringLiteral("Annuler") << int(RulesPages::Computer);
     }
     void quotesTheGame()
     {
