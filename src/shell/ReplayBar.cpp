@@ -46,7 +46,8 @@ TReplayBar::TReplayBar(TScaledLayout& layout, TBoardArea& board)
     lReplayPosition->setObjectName("lReplayPosition");
     lReplayPosition->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lReplayPosition->setAttribute(Qt::WA_TransparentForMouseEvents);
-    layout.Place(lReplayPosition, QRectF(138, BarTop, 90, 25), GameFonts::Text(12, true));
+    // Wide enough for the position of the longest game a record holds: "30001 / 30001".
+    layout.Place(lReplayPosition, QRectF(138, BarTop, 110, 25), GameFonts::Text(12, true));
     lReplayPosition->hide();
     auto* resume = new TPictureButton(layout, QStringLiteral("       Reprendre ici"), QRectF(544, BarTop, 104, 25),
                                       ImgResumeHere);

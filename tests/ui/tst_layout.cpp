@@ -45,7 +45,7 @@ const TPlace Places[] = {
     {"eDealNumber", {20, 98, 96, 25}},   {"btnDealNumber", {120, 98, 48, 25}},
     {"btnReplayFirst", {24, 452, 25, 25}}, {"btnReplayBack", {52, 452, 25, 25}}, {"btnReplayNext", {80, 452, 25, 25}},
     {"btnReplayLast", {108, 452, 25, 25}}, {"btnReplayNextPicture", {4, 4, 17, 17}},
-    {"lReplayPosition", {138, 452, 90, 25}}, {"btnResumeHere", {544, 452, 104, 25}}, {"rResumeHere", {4, 2, 21, 21}},
+    {"lReplayPosition", {138, 452, 110, 25}}, {"btnResumeHere", {544, 452, 104, 25}}, {"rResumeHere", {4, 2, 21, 21}},
     {"btnReplayClose", {652, 452, 25, 25}},
 };
 

@@ -3,11 +3,15 @@
 // of the pictures in that control. The check walks each window's controls, so a new one is covered.
 #include <QApplication>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "GameFonts.h"
 #include "GameTexts.h"
+#include "LongGame.h"
+#include "Record.h"
 #include "MessageForm.h"
 #include "RulesPages.h"
 #include "TextFit.h"
@@ -92,6 +96,8 @@ void TTextFitTest::textsFit_data()
         QTest::addRow("%s, main window", size.Name) << size.Client << "main" << mtWarning << QString();
         QTest::addRow("%s, about", size.Name) << size.Client << "about" << mtWarning << QString();
         QTest::addRow("%s, replay and deal entry", size.Name) << size.Client << "replay" << mtWarning << QString();
+        QTest::addRow("%s, replay of the longest game", size.Name) << size.Client << "long replay" << mtWarning
+                                                                  << QString();
         // The rules panel's page in the text column.
         for (int page = 1; page <= RulesPages::Count; ++page)
             QTest::addRow("%s, rules page %d", size.Name, page)
@@ -137,6 +143,17 @@ void TTextFitTest::textsFit()
         fixture.W.Find<QAction>("aReplayLast")->trigger();
         fixture.W.Find<QAction>("aDealNumber")->trigger();
         fixture.W.Find<QLineEdit>("eDealNumber")->setText(QStringLiteral("999 999 999"));
+        QVERIFY(fixture.W.Find<QWidget>("btnResumeHere")->isVisible());
+        faults = TextFit::Faults(main, *FRecorder);
+    } else if (window == QLatin1String("long replay")) {
+        // A saved game of as many turns as a record holds, opened: its position counts five digits.
+        QTemporaryDir folder;
+        fixture.OpenPath = folder.filePath(QStringLiteral("longue.torvella"));
+        QFile file(fixture.OpenPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(LongGameText(RecordLimits::MaxTurns)));
+        file.close();
+        fixture.W.Find<QAction>("aOpenGame")->trigger();
         QVERIFY(fixture.W.Find<QWidget>("btnResumeHere")->isVisible());
         faults = TextFit::Faults(main, *FRecorder);
     } else if (window == QLatin1String("about")) {
