@@ -19,7 +19,7 @@ QLabel* CounterLabel(TScaledLayout& layout, const char* name, qreal left, const 
     label->setObjectName(name);
     label->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
     label->setAttribute(Qt::WA_TransparentForMouseEvents); // the pointer over a counter is over the board
-    layout.Place(label, QRectF(left, 344, 20, 38), GameFonts::Text(24, true));
+    layout.Place(label, QRectF(left, 344, CounterWidth, 38), GameFonts::Text(24, true));
     return label;
 }
 

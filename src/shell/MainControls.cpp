@@ -28,7 +28,9 @@ QLabel* CounterLabel(TScaledLayout& layout, const char* name, qreal left, const 
     label->setFocusPolicy(Qt::NoFocus);
     // The pointer over a counter is over the board: its events go on to the client area.
     label->setMouseTracking(true);
-    layout.Place(label, QRectF(left, 344, 20, 38), GameFonts::Text(24, true));
+    // Room for two digits from the same left edge: yellow pellets take a turn to 10 actions and more,
+    // which a label as wide as one digit cut down to « 1 ».
+    layout.Place(label, QRectF(left, 344, CounterWidth, 38), GameFonts::Text(24, true));
     return label;
 }
 

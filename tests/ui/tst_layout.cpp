@@ -28,7 +28,7 @@ struct TPlace {
 
 // Every control and its place at the design size 700 x 480.
 const TPlace Places[] = {
-    {"rTitleBar", {0, 0, 700, 20}},      {"lNbActionsB", {80, 344, 20, 38}}, {"lNbActionsG", {608, 344, 20, 38}},
+    {"rTitleBar", {0, 0, 700, 20}},      {"lNbActionsB", {80, 344, 40, 38}}, {"lNbActionsG", {608, 344, 40, 38}},
     {"cbAnimation", {560, 40, 110, 19}}, {"btnPlay", {20, 34, 72, 25}},      {"rPlay", {4, 2, 21, 21}},
     {"btnUndo", {104, 34, 72, 25}},      {"rUndo", {4, 2, 21, 21}},          {"lShadow", {58, 1, 110, 20}},
     {"lCaption", {56, 0, 100, 20}},      {"rIcon", {2, 1, 20, 18}},          {"rAbout", {574, 1, 28, 18}},

@@ -94,6 +94,8 @@ void TTextFitTest::textsFit_data()
     QTest::addColumn<QString>("text");
     for (const TClientSize& size : Sizes) {
         QTest::addRow("%s, main window", size.Name) << size.Client << "main" << mtWarning << QString();
+        QTest::addRow("%s, main window, ten actions", size.Name) << size.Client << "ten actions" << mtWarning
+                                                                << QString();
         QTest::addRow("%s, about", size.Name) << size.Client << "about" << mtWarning << QString();
         QTest::addRow("%s, replay and deal entry", size.Name) << size.Client << "replay" << mtWarning << QString();
         QTest::addRow("%s, replay of the longest game", size.Name) << size.Client << "long replay" << mtWarning
@@ -144,6 +146,15 @@ void TTextFitTest::textsFit()
         fixture.W.Find<QAction>("aDealNumber")->trigger();
         fixture.W.Find<QLineEdit>("eDealNumber")->setText(QStringLiteral("999 999 999"));
         QVERIFY(fixture.W.Find<QWidget>("btnResumeHere")->isVisible());
+        faults = TextFit::Faults(main, *FRecorder);
+    } else if (window == QLatin1String("ten actions")) {
+        // Blue opens with seven yellow pellets in its reserve and spends them all: its counter says 10.
+        fixture.W.Deal();
+        fixture.W.ClickPawn(1);
+        fixture.W.Arrange([](TGameState& s) { s.Players[1].NbYPellets = 7; });
+        for (int i = 0; i < 7; ++i)
+            fixture.W.ClickStrip(1);
+        QCOMPARE(fixture.W.CounterText(1), QStringLiteral("10"));
         faults = TextFit::Faults(main, *FRecorder);
     } else if (window == QLatin1String("long replay")) {
         // A saved game of as many turns as a record holds, opened: its position counts five digits.

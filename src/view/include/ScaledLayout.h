@@ -10,6 +10,9 @@
 
 // The client area's reference size: the main window's layout and the panels over it are placed in it.
 inline constexpr QSizeF ClientReference(700, 480);
+// The width there of the side's counter of remaining actions (the window's and the try-it boards'):
+// two digits of its font.
+inline constexpr qreal CounterWidth = 40;
 
 // Children keep their reference geometry times (width / reference width, height / reference height);
 // fonts scale with the height and stretch horizontally by the ratio of the two scales.
