@@ -1,6 +1,7 @@
 // Fills, places and runs the message box; answers by buttons and by the keys Enter, Backspace, Escape.
 #include "MessageForm.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +17,39 @@ namespace {
 constexpr int FlagPicture = 0;
 constexpr int FlagFontSize = 16; // the flag's messages are centred and larger
 constexpr int TextFontSize = 12;
+constexpr QRectF MessageBounds(84, 2, 218, 98);
+
+// The label breaks its lines between words only: a word wider than a line, a file's name most often,
+// may break anywhere instead. The test is made at the reference size, with room for the rounding of
+// the font's pixel size at the others.
+QString BreakableWords(const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal line = MessageBounds.width() * 0.9;
+    QString broken, word;
+    const auto endWord = [&] {
+        if (metrics.horizontalAdvance(word) <= line) {
+            broken += word;
+        } else {
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                broken += word[i];
+                if (i + 1 < word.size() && !word[i].isHighSurrogate())
+                    broken += QChar(0x200B); // a zero-width space: a place to break
+            }
+        }
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            endWord();
+            broken += c;
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    return broken;
+}
 } // namespace
 
 TMessageForm::TMessageForm(QWidget* mainWindow, std::function<float()> scaleFactor)
@@ -36,7 +70,7 @@ TMessageForm::TMessageForm(QWidget* mainWindow, std::function<float()> scaleFact
     lMessage = new QLabel(Layout);
     lMessage->setObjectName("lMessage");
     lMessage->setWordWrap(true);
-    Layout->Place(lMessage, QRectF(84, 2, 218, 98), GameFonts::Text(TextFontSize));
+    Layout->Place(lMessage, MessageBounds, GameFonts::Text(TextFontSize));
     btYes = AddButton("btYes", QStringLiteral("&Oui"), 90, mrYes);
     btOK = AddButton("btOK", QStringLiteral("&OK"), 134, mrOk);
     btNo = AddButton("btNo", QStringLiteral("&Non"), 182, mrNo);
@@ -86,9 +120,11 @@ int TMessageForm::ShowMsg(const QString& text, TMsgType kind)
     const int picture = PictureIndex(kind);
     rImage->SetImage(Picture(picture));
     const bool flag = picture == FlagPicture;
-    Layout->SetReferenceFont(lMessage, GameFonts::Text(flag ? FlagFontSize : TextFontSize));
+    const QFont font = GameFonts::Text(flag ? FlagFontSize : TextFontSize);
+    Layout->SetReferenceFont(lMessage, font);
     lMessage->setAlignment((flag ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    lMessage->setText(DisplayText(text)); // every message, the computer's too, with French spacing
+    // Every message, the computer's too, with French spacing.
+    lMessage->setText(BreakableWords(DisplayText(text), font));
 
     CenterOnMain();
     setResult(0);

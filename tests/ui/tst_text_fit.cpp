@@ -62,6 +62,12 @@ const TMessage Messages[] = {
     {"flag, green wins", mtFlag, "vert gagne"},
     {"information", mtInformation, GameTexts::NoActionMustUndo},
     {"error", mtError, GameTexts::NoActionMustUndo},
+    // A file's name is one word, as long as the player made it.
+    {"question, replace a saved game of a long name", mtQuestion,
+     "« PartieDuDimancheContreLOrdinateurFort.torvella » existe déjà.\r\nVoulez-vous le remplacer ?"},
+    {"error, a long name not saved", mtError,
+     "Impossible d'enregistrer « partie_2026_12_20_contre_l_ordinateur_fort.torvella » : le fichier est en "
+     "lecture seule"},
 };
 
 } // namespace
