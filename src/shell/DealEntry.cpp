@@ -17,7 +17,7 @@ TDealEntry::TDealEntry(TScaledLayout& layout)
     eDealNumber = new QLineEdit(&layout);
     eDealNumber->setObjectName("eDealNumber");
     eDealNumber->setMaxLength(20);
-    eDealNumber->setPlaceholderText(DisplayText(std::string("Donne n°")));
+    eDealNumber->setPlaceholderText(DisplayText(std::string("Partie n°")));
     layout.Place(eDealNumber, QRectF(20, 98, 96, 25), GameFonts::Text(12));
     btnDealNumber = new QPushButton(QStringLiteral("Jouer"), &layout);
     btnDealNumber->setObjectName("btnDealNumber");

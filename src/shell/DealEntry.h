@@ -1,4 +1,4 @@
-// The small entry of a deal number (Ctrl+G): the number typed (« Donne n° » until then) and « Jouer ». Enter
+// The small entry of a deal number (Ctrl+G): the number typed (« Partie n° » until then) and « Jouer ». Enter
 // deals, Escape closes; what is typed is read by the rules, which name any fault.
 #pragma once
 

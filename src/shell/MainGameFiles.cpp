@@ -51,7 +51,7 @@ void TTorvellaMain::CreateFileControls()
     FBoard->SetNumberedDeals(true);
     aSaveGame = FileAction(*this, "aSaveGame", "Enregistrer la partie…", "Ctrl+S");
     aOpenGame = FileAction(*this, "aOpenGame", "Ouvrir une partie…", "Ctrl+O");
-    aDealNumber = FileAction(*this, "aDealNumber", "Jouer la donne n°…", "Ctrl+G");
+    aDealNumber = FileAction(*this, "aDealNumber", "Jouer la partie n°…", "Ctrl+G");
     aReplayLast = FileAction(*this, "aReplayLast", "Revoir la dernière partie", "");
     connect(aSaveGame, &QAction::triggered, this, &TTorvellaMain::SaveGameClick);
     connect(aOpenGame, &QAction::triggered, this, &TTorvellaMain::OpenGameClick);

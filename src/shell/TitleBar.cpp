@@ -214,7 +214,7 @@ void TTitleBar::AddFileControls(TScaledLayout& layout)
 
     rMenu = new TTitleButton(this, QStringLiteral("rMenu"));
     rMenu->setAccessibleName(QStringLiteral("Parties"));
-    rMenu->setToolTip(DisplayText(std::string("Parties : enregistrer, ouvrir, donne numérotée, revoir")));
+    rMenu->setToolTip(DisplayText(std::string("Parties : enregistrer, ouvrir, partie numérotée, revoir")));
     layout.Place(rMenu, QRectF(540, 1, 28, 18));
     rMenuPicture = new TArtworkBox(rMenu, ImgFileMenu);
     rMenuPicture->setObjectName("rMenuPicture");

@@ -801,7 +801,7 @@ void TGameFilesTest::menuFromTheTitleBar()
     const QString ellipsis = QString::fromUtf8("…");
     QCOMPARE(texts, QStringList({"Enregistrer la partie" + ellipsis + "|Ctrl+S|0",
                                  "Ouvrir une partie" + ellipsis + "|Ctrl+O|1",
-                                 "Jouer la donne n°" + ellipsis + "|Ctrl+G|1", "Revoir la dernière partie||0"}));
+                                 "Jouer la partie n°" + ellipsis + "|Ctrl+G|1", "Revoir la dernière partie||0"}));
     menu->hide();
     Activate(fixture.Window); // the keys back to the window, from the menu
     w.Deal();
