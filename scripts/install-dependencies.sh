@@ -3,7 +3,8 @@
 #   install-dependencies.sh run    what building and starting the game needs
 #   install-dependencies.sh test   that, plus what every test, the fuzzer and the benchmarks need
 #   install-dependencies.sh package  what building and checking the Debian package needs: the
-#                                    Build-Depends of debian/control, debhelper, lintian, autopkgtest
+#                                    Build-Depends of debian/control, debhelper, lintian, autopkgtest,
+#                                    git
 set -euo pipefail
 root=$(realpath "$(dirname "$0")/..")
 
@@ -19,7 +20,8 @@ fi
 packaging=no
 if [ "$profile" = package ] || [ "$profile" = test ]; then
   packaging=yes
-  packages+=(dpkg-dev debhelper lintian autopkgtest appstream desktop-file-utils xz-utils)
+  # package.sh takes the upstream tarball's files from git.
+  packages+=(dpkg-dev debhelper lintian autopkgtest appstream desktop-file-utils xz-utils git)
 fi
 
 missing=()

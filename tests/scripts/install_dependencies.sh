@@ -59,6 +59,8 @@ apt-get install -y -qq --no-install-recommends cmake ninja-build [DEBIAN_FRONTEN
 apt-get update -qq [DEBIAN_FRONTEND=]
 sudo
 apt-get install -y -qq --no-install-recommends qt6-svg-dev [DEBIAN_FRONTEND=noninteractive]"
+  "package | 0    | git               |                                          | no  | apt-get update -qq [DEBIAN_FRONTEND=]
+apt-get install -y -qq --no-install-recommends git [DEBIAN_FRONTEND=noninteractive]"
   "package | 1000 |                   |                                          | yes | sudo
 apt-get update -qq [DEBIAN_FRONTEND=]
 sudo
