@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -144,6 +145,7 @@ TEST(ArenaSprt, AcceptsTheHypothesisTheGamesSupport)
     // Even pairs: an Elo estimate of 0 whose interval holds 0; mostly won pairs: clearly above 0.
     const TEloEstimate even = EloOf({20, 40, 80, 40, 20});
     EXPECT_NEAR(even.Elo, 0, 1e-9);
+    EXPECT_FALSE(std::signbit(even.Elo)) << "an even match would print as -0";
     EXPECT_LT(even.Low, 0);
     EXPECT_GT(even.High, 0);
     const TEloEstimate strong = EloOf({5, 10, 40, 60, 85});

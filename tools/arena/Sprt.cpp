@@ -42,7 +42,7 @@ double ScoreOfElo(double elo) { return 1 / (1 + std::pow(10.0, -elo / 400)); }
 double EloOfScore(double score)
 {
     const double s = std::clamp(score, 1e-6, 1 - 1e-6);
-    return -400 * std::log10(1 / s - 1);
+    return 400 * std::log10(s / (1 - s)); // +0, not -0, for an even score
 }
 
 } // namespace
