@@ -138,8 +138,8 @@ void TProgress::Saw(const TTorvellaGame& game)
 void TProgress::SawMessage(const std::string& text)
 {
     FMustUndo |= text == GameTexts::NoActionMustUndo;
-    const std::string wins = GameTexts::Wins;
-    FWon |= text.size() > wins.size() && text.compare(text.size() - wins.size(), wins.size(), wins) == 0;
+    // The winning page's task is Blue's win, the reader's side; Green winning there is not it.
+    FWon |= text == std::string(GameTexts::SideWord[ModeBlue]) + GameTexts::Wins;
 }
 
 bool TProgress::Done(int page) const

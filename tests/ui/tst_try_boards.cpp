@@ -332,6 +332,25 @@ private slots:
         QVERIFY2(freed.isEmpty(), qPrintable(freed.join(QStringLiteral("; "))));
     }
 
+    // The winning page asks the reader to bring Blue's second pawn home: Blue's win does it, Green's
+    // win on the same board (the reader playing Green's turns too) does not.
+    void winningPageWantsBlue_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("bleu gagne") << 1 << true;
+        QTest::newRow("vert gagne") << 2 << false;
+    }
+    void winningPageWantsBlue()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, done);
+        TryGoals::TProgress progress;
+        progress.Reset(TryPositions::Position(TryGoals::PositionOf(RulesPages::Win)).State);
+        progress.SawMessage(std::string(GameTexts::SideWord[side]) + GameTexts::Wins);
+        QCOMPARE(progress.Done(RulesPages::Win), done);
+    }
+
     // The board's messages show on the page: the win, and the forced undo when the other pawn is shut in.
     void messagesOnThePage()
     {
