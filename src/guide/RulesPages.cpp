@@ -114,8 +114,8 @@ const std::array<TPageText, Count> Pages{{
      "« Annuler », « Jouer » et la réserve jaune ne font rien."},
     {"Orange ou rouge",
      "Une pastille orange tourne une case voisine qu'une action ordinaire pourrait tourner ; dès le premier "
-     "sixième, seule cette case tourne. Elle est dépensée si le tour net fait deux sixièmes ou plus. Un seul "
-     "sixième net compte comme une rotation ordinaire, et la pastille reste.\n\n"
+     "sixième, seule cette case tourne. Elle est dépensée si le tour net, les tours entiers mis à part, fait "
+     "deux sixièmes ou plus. Un seul sixième compte comme une rotation ordinaire, et la pastille reste.\n\n"
      "Une pastille rouge tourne la case du pion lui-même, pion compris, pourvu qu'elle ait une porte et ne "
      "soit pas au bord : même une case aux six portes ouvertes ou que l'autre camp vient de tourner. Elle est "
      "dépensée dès que le tour net n'est pas un nombre entier de tours.\n\n"
