@@ -1,6 +1,8 @@
 // Fills, places and runs the message box; answers by buttons and by the keys Enter, Backspace, Escape.
 #include "MessageForm.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -147,6 +149,14 @@ void TMessageForm::CenterOnMain()
     float scale = FScaleFactor ? FScaleFactor() : 1.0f;
     if (scale <= 0)
         scale = 1.0f; // before the main window's first layout
+    // Below the window's design size the board's scale would leave the text a few pixels high
+    // (4 at the first window of a 1024-wide screen): the box keeps its design-size scale there.
+    static const float designScale = [] {
+        TBoardGeometry design;
+        design.Layout(static_cast<float>(ClientReference.width()), static_cast<float>(ClientReference.height()));
+        return design.ScaleFactor;
+    }();
+    scale = std::max(scale, designScale);
     const int w = fw + RoundHalfEven(ReferenceWidth * static_cast<double>(scale));
     const int h = fh + RoundHalfEven(ReferenceHeight * static_cast<double>(scale));
     const QRect main = FMainWindow != nullptr ? FMainWindow->frameGeometry() : QRect();

@@ -197,6 +197,10 @@ void TMessageBoxTest::sizeAndPlace_data()
     QTest::newRow("scale 1") << 1.0f << QSize(316, 136);
     QTest::newRow("scale 0.675: 213 x 92") << 0.675f << QSize(213, 92);
     QTest::newRow("board area 700 x 480") << float(700.0 / 27 / 52) << QSize(158, 68);
+    // A smaller window (a 1024-wide screen's first, 512 x 358) keeps the design size's box: at the
+    // board's own scale its text would stand 4 pixels high.
+    QTest::newRow("board area 512 x 358: as at 700 x 480") << float(512.0 / 27 / 52) << QSize(158, 68);
+    QTest::newRow("smallest window, 360 x 250: as at 700 x 480") << float(250.0 / 18 / 52) << QSize(158, 68);
     QTest::newRow("scale 2") << 2.0f << QSize(632, 272);
 }
 
