@@ -172,12 +172,16 @@ void TTorvellaMain::SaveGameClick()
 {
     if (FBoard->State().GameMode == ModeNoGame)
         return; // nothing dealt yet
+    // The game as it stands at the press: the computer plays on behind the dialog, and may end the
+    // game and deal a new board before a name is chosen. As on closing, a take-back under way is
+    // where it leads and the action on its way on screen is made. A replay saves its record, whole.
+    FBoard->FinishTakeBack();
+    FBoard->FinishAnimation();
+    const TGameRecord record = FBoard->Replaying() ? FReplay->Navigator().Record()
+                                                   : FFiles->Record(*FBoard, ChosenOpponent(*cbOpponent));
     const QString path = ChooseFile(true);
     if (path.isEmpty())
         return;
-    // A replay saves the record it shows, whole.
-    const TGameRecord record = FBoard->Replaying() ? FReplay->Navigator().Record()
-                                                   : FFiles->Record(*FBoard, ChosenOpponent(*cbOpponent));
     const std::string error = FFiles->Save(path, record);
     if (!error.empty())
         ShowMsg(error, mtError);

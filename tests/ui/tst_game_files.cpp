@@ -138,6 +138,8 @@ private slots:
     void saveThenOpen();
     void replayStepsThroughTheGame();
     void openedWhileTheComputerPlays();
+    void savedWhileTheComputerPlays();
+    void savedDuringAnAnimation();
     void replayOfTheGameJustFinished();
     void lastGameDuringAReplay();
     void replayClosedKeepsTheGamesBehindIt();
@@ -550,6 +552,70 @@ void TGameFilesTest::openedWhileTheComputerPlays()
     QVERIFY(w.WaitComputer());
     QCOMPARE(w.Board().Game().History().Game().Turns.back().Side, 2); // its turn, played to its end
     QCOMPARE(w.CounterText(2), QStringLiteral("0"));
+}
+
+// Ctrl+S pressed while the computer plays its turn: the game saved is the one on the board at the
+// press, though the computer's turn ends that game behind the dialog and a new board is dealt.
+void TGameFilesTest::savedWhileTheComputerPlays()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    w.Board().SetComputerPauses(30, 30, 10);
+    w.Animation()->setChecked(false);
+    w.Deal();
+    w.ClickPawn(1);
+    // Blue has played its turn, and its corner is walled in: once Green has played, Blue cannot
+    // complete a turn and the game is over.
+    w.Arrange([](TGameState& s) {
+        WriteCellDoors(s.Doors, {1, 1}, 0);
+        s.Doors[TPoint{2, 0}] &= std::uint8_t(~DoorLowerLeft);
+        s.Doors[TPoint{0, 1}] &= std::uint8_t(~DoorLowerRight);
+        s.Players[1].RemainingActions = 0;
+        s.CurPawn = 0;
+        s.ActionRegionList.clear();
+    });
+    w.Opponent()->setCurrentIndex(1); // the computer takes Green's turn at once
+    QVERIFY(w.Board().ComputerPlaying());
+    const int deal = w.State().DealNumber;
+    const TPlayedGame atPress = w.Board().Game().History().Game();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pendant.torvella"));
+    bool ended = false;
+    fixture.Window.SetFileChooser([&](bool) {
+        ended = w.WaitComputer(); // the dialog stays open while the computer plays on
+        return path;
+    });
+    CtrlKey(fixture.Window, Qt::Key_S);
+    QVERIFY2(ended, "the computer's turn did not end while the dialog was open");
+    QCOMPARE(w.State().GameMode, int(ModeDealt)); // Blue lost: a new board
+    const TGameRecord saved = ReadRecord(FileText(path).toStdString()).Record;
+    QCOMPARE(saved.Game.DealNumber, deal);
+    QVERIFY(saved.Game.Turns == atPress.Turns);
+}
+
+// Ctrl+S pressed while the move just made glides on screen: the game saved holds that move, as the
+// game kept on closing does.
+void TGameFilesTest::savedDuringAnAnimation()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    w.Animation()->setChecked(true);
+    w.Deal();
+    w.ClickPawn(1);
+    QVERIFY(w.Act(ActionMove));
+    QVERIFY(w.State().Animating);
+    QTemporaryDir folder;
+    fixture.SavePath = folder.filePath(QStringLiteral("en-route.torvella"));
+    CtrlKey(fixture.Window, Qt::Key_S);
+    const TGameRecord saved = ReadRecord(FileText(fixture.SavePath).toStdString()).Record;
+    const TPlayedGame& played = w.Board().Game().History().Game();
+    QCOMPARE(played.Turns.size(), std::size_t(1));
+    QCOMPARE(played.Turns[0].Played.size(), std::size_t(1));
+    QCOMPARE(saved.Game.Turns.size(), std::size_t(1));
+    QCOMPARE(saved.Game.Turns[0].Played.size(), std::size_t(1));
+    QVERIFY2(saved.Game == played, FileText(fixture.SavePath).constData());
 }
 
 // The game just abandoned is the history's last one: the menu's « Revoir la dernière partie » replays it.

@@ -102,6 +102,7 @@ private slots:
     void computerChosenAgainDuringATakeBack();
     void closeDuringATakeBack_data() { dealNumberDuringATakeBack_data(); }
     void closeDuringATakeBack();
+    void saveDuringATakeBack();
 };
 
 void TestTakeBack::wholeGameBackToTheStart_data()
@@ -545,6 +546,27 @@ void TestTakeBack::closeDuringATakeBack()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(kept.Record.Game == f.W.Board().Game().History().Game(),
              "the game kept is not the one the take-back leads to");
+}
+
+void TestTakeBack::saveDuringATakeBack()
+{
+    // « Enregistrer la partie… » while the computer's turn goes back: the game saved is the one the
+    // press leads to, never the computer's turn half taken back.
+    TOpponentFixture f(1, true, 5);
+    TForwardTurn turn;
+    QVERIFY(TakeBackUnderWay(f, turn));
+    QTemporaryDir folder;
+    f.SavePath = folder.filePath(QStringLiteral("en-arriere.torvella"));
+    f.W.Find<QAction>("aSaveGame")->trigger();
+    QFile file(f.SavePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const TRecordReading saved = ReadRecord(file.readAll().toStdString());
+    QVERIFY(saved.Error.empty());
+    QVERIFY(QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000));
+    const QString problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(saved.Record.Game == f.W.Board().Game().History().Game(),
+             "the game saved is not the one the take-back leads to");
 }
 
 QTEST_MAIN(TestTakeBack)
