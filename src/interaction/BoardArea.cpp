@@ -346,6 +346,11 @@ int TBoardArea::ComputerSide() const
     return Computer->Side();
 }
 
+void TBoardArea::HoldForMessage(bool hold)
+{
+    Computer->HoldForMessage(hold);
+}
+
 bool TBoardArea::ComputerWaits() const
 {
     return Computer->Waiting();

@@ -53,6 +53,10 @@ public:
     void Suspend(bool on);
     // The pause before the take-over is still running: "Annuler" may give the hand back.
     bool InTakeOverPause() const;
+    // The window asks or warns of its own (a file's question, an error): as for "Abandonner la
+    // partie ?", everything on screen holds until it is answered (on, then off), so that no message
+    // of the computer's comes over the one the person reads.
+    void HoldForMessage(bool hold) { Hold(hold); }
     // A turn being taken back: the computer does not take over while it walks back (on), nor in the
     // position it leaves (off), until the person acts, undoes or selects from there.
     void SetTakingBack(bool on);

@@ -163,7 +163,7 @@ QString TTorvellaMain::ChooseFile(bool save)
             return path;
         const std::string question = "« " + QFileInfo(written).fileName().toStdString() +
                                      " » existe déjà.\r\nVoulez-vous le remplacer ?";
-        if (ShowMsg(question, mtQuestion) == mrYes)
+        if (ShowOwnMsg(question, mtQuestion) == mrYes)
             return path;
     }
 }
@@ -184,7 +184,7 @@ void TTorvellaMain::SaveGameClick()
         return;
     const std::string error = FFiles->Save(path, record);
     if (!error.empty())
-        ShowMsg(error, mtError);
+        ShowOwnMsg(error, mtError);
 }
 
 void TTorvellaMain::OpenGameClick()
@@ -196,7 +196,7 @@ void TTorvellaMain::OpenGameClick()
         return;
     const TRecordReading read = FFiles->Open(path);
     if (!read.Error.empty()) {
-        ShowMsg(read.Error, mtError); // the board stays exactly as it was
+        ShowOwnMsg(read.Error, mtError); // the board stays exactly as it was
         return;
     }
     OpenReplay(read.Record);
@@ -282,7 +282,7 @@ void TTorvellaMain::ResumeHereClick()
         question += "\r\nLa suite de la partie revue sera perdue.";
     if (FBeforeReplay && !FBeforeReplay->History.Game().Turns.empty())
         question += "\r\nLa partie en cours sera abandonnée.";
-    if (ShowMsg(question, mtQuestion) != mrYes)
+    if (ShowOwnMsg(question, mtQuestion) != mrYes)
         return;
     const std::optional<TGameToResume> here = FReplay->Here();
     if (!here)
@@ -314,7 +314,7 @@ void TTorvellaMain::DealNumberConfirmed(const QString& text)
 {
     const TDealNumberEntry entry = ParseDealNumber(text.toStdString());
     if (!entry.Error.empty()) {
-        ShowMsg(entry.Error, mtWarning);
+        ShowOwnMsg(entry.Error, mtWarning);
         FDealEntry->Open(); // the text selected, to be typed again
         return;
     }

@@ -158,6 +158,14 @@ int TTorvellaMain::ShowMsg(const std::string& text, TMsgType kind)
     return FMessageForm->ShowMsg(text, kind);
 }
 
+int TTorvellaMain::ShowOwnMsg(const std::string& text, TMsgType kind)
+{
+    FBoard->HoldForMessage(true);
+    const int answer = ShowMsg(text, kind);
+    FBoard->HoldForMessage(false);
+    return answer;
+}
+
 // --- The controls' clicks ----------------------------------------------------------------------------
 
 void TTorvellaMain::btnPlayClick()

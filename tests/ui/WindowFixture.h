@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,19 @@ public:
     {
         Texts.push_back(text);
         Kinds.push_back(kind);
+        ++Open;
+        MostOpen = std::max(MostOpen, Open);
+        if (WhileShown)
+            WhileShown(text); // the player takes this long to answer
+        --Open;
         return Answer;
     }
     std::vector<std::string> Texts;
     std::vector<TMsgType> Kinds;
     int Answer = mrYes;
+    std::function<void(const std::string&)> WhileShown;
+    int Open = 0;     // boxes open now
+    int MostOpen = 0; // the most ever open at once: a second box over a first is one the player never read
 };
 
 struct TWindowFixture {

@@ -139,6 +139,7 @@ private slots:
     void replayStepsThroughTheGame();
     void openedWhileTheComputerPlays();
     void savedWhileTheComputerPlays();
+    void questionHoldsTheComputer();
     void savedDuringAnAnimation();
     void replayOfTheGameJustFinished();
     void lastGameDuringAReplay();
@@ -592,6 +593,53 @@ void TGameFilesTest::savedWhileTheComputerPlays()
     const TGameRecord saved = ReadRecord(FileText(path).toStdString()).Record;
     QCOMPARE(saved.Game.DealNumber, deal);
     QVERIFY(saved.Game.Turns == atPress.Turns);
+}
+
+// The window's own messages (here the deal entry's warning) hold the computer as « Abandonner la
+// partie ? » does: its turn, which ends the game, waits for the answer, and its message comes after
+// instead of taking over the box the player is reading.
+void TGameFilesTest::questionHoldsTheComputer()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    Activate(fixture.Window);
+    w.Board().SetComputerPauses(30, 30, 10);
+    w.Animation()->setChecked(false);
+    w.Deal();
+    w.ClickPawn(1);
+    // Blue has played its turn, and its corner is walled in: once Green has played, Blue cannot
+    // complete a turn and the game is over.
+    w.Arrange([](TGameState& s) {
+        WriteCellDoors(s.Doors, {1, 1}, 0);
+        s.Doors[TPoint{2, 0}] &= std::uint8_t(~DoorLowerLeft);
+        s.Doors[TPoint{0, 1}] &= std::uint8_t(~DoorLowerRight);
+        s.Players[1].RemainingActions = 0;
+        s.CurPawn = 0;
+        s.ActionRegionList.clear();
+    });
+    w.Opponent()->setCurrentIndex(1); // the computer takes Green's turn at once
+    QVERIFY(w.Board().ComputerPlaying());
+    const std::string warning = GameTexts::DealNumberOutOfRange;
+    bool warned = false, heldWhileWarned = false;
+    fixture.Sink.WhileShown = [&](const std::string& text) {
+        if (text != warning)
+            return;
+        warned = true;
+        const TGameState before = w.State();
+        QTest::qWait(1500); // long enough for the computer to end its turn, were it not held
+        heldWhileWarned = w.Board().ComputerPlaying() && Differences(before, w.State()).isEmpty();
+    };
+    CtrlKey(fixture.Window, Qt::Key_G);
+    auto* entry = w.Find<QLineEdit>("eDealNumber");
+    QTRY_VERIFY(entry->hasFocus());
+    QTest::keyClicks(entry, QStringLiteral("0"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    QVERIFY(warned);
+    QCOMPARE(fixture.Sink.MostOpen, 1);
+    QVERIFY2(heldWhileWarned, "the computer played on while the warning was open");
+    QVERIFY(w.WaitComputer());
+    QCOMPARE(fixture.Sink.Kinds.back(), mtFlag); // its message, once the warning was answered
+    QCOMPARE(w.State().GameMode, int(ModeDealt));
 }
 
 // Ctrl+S pressed while the move just made glides on screen: the game saved holds that move, as the

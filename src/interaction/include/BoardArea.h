@@ -133,6 +133,10 @@ public:
     // The hint on the board, if one is shown.
     std::optional<TShownHint> ShownHint() const;
 
+    // The holder shows a message of its own: the computer and the animations hold until it is
+    // answered (on, then off).
+    void HoldForMessage(bool hold);
+
     // --- What it holds, read only -----------------------------------------------------------------
     const TTorvellaGame& Game() const { return *FGame; }
     const TGameState& State() const { return FGame->State(); }

@@ -130,6 +130,8 @@ private:
     void CreateShortcuts();
     void ShowBoardMessage(TBoardMessage& message);
     int ShowMsg(const std::string& text, TMsgType kind) override;
+    // A message of the window's own (files, the deal entry): the board holds while it is shown.
+    int ShowOwnMsg(const std::string& text, TMsgType kind);
 
     // --- Controls ------------------------------------------------------------------------------------
     TClientArea* FClient;
