@@ -7,6 +7,7 @@
 #include "BoardView.h"
 #include "ComputerPlayer.h"
 #include "GameController.h"
+#include "GameTexts.h"
 #include "Hint.h"
 #include "PowerPelletControl.h"
 #include "TakeBackWalk.h"
@@ -107,6 +108,9 @@ void TBoardArea::CreateParts()
     });
     Hint = std::make_unique<THint>(*FGame, *Controller, this);
     connect(Hint.get(), &THint::HintShown, this, &TBoardArea::HintShown);
+    connect(Hint.get(), &THint::NoTurn, this, [this] {
+        ShowMsg(State().UndoEnabled ? GameTexts::HintNoTurnUndo : GameTexts::HintNoTurn, mtWarning);
+    });
     Keyboard = std::make_unique<TBoardKeyboard>(*FGame, *Controller, FGeometry, *this, *pbBoard);
     connect(Keyboard.get(), &TBoardKeyboard::YellowPelletKey, this, &TBoardArea::pbYPelletClick);
     connect(Keyboard.get(), &TBoardKeyboard::ReplayKey, this, &TBoardArea::ReplayKeyPressed);

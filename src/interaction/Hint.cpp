@@ -45,7 +45,13 @@ void THint::Cancel()
 void THint::SearchDone(ai::TEngineTurn turn)
 {
     // The board has moved on since: that answer is no longer a hint.
-    if (!(AtRest(FGame.State()) == FAsked) || turn.Outcome != ai::TOutcome::Turn || turn.Actions.empty())
+    if (!(AtRest(FGame.State()) == FAsked))
+        return;
+    if (turn.Outcome == ai::TOutcome::Blocked) {
+        emit NoTurn();
+        return;
+    }
+    if (turn.Outcome != ai::TOutcome::Turn || turn.Actions.empty())
         return;
     const ai::TEngineAction& first = turn.Actions.front();
     FController.ShowHint(first.Cell, first.Action, first.Pawn, first.PowerPellet);

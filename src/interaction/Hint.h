@@ -34,6 +34,8 @@ public:
 signals:
     // The hint is on the board.
     void HintShown();
+    // No order of the side's actions completes its turn from the position asked about.
+    void NoTurn();
 
 private:
     void SearchDone(ai::TEngineTurn turn);

@@ -18,6 +18,11 @@ inline constexpr const char* DealNumberEmpty = "Tapez un numéro de partie, de 1
 inline constexpr const char* DealNumberNotDigits =
     "Un numéro de partie ne s'écrit qu'avec des chiffres, de 1 à 999\u202F999\u202F999.";
 inline constexpr const char* DealNumberOutOfRange = "Un numéro de partie va de 1 à 999\u202F999\u202F999.";
+// « Indice » where no order of the side's actions completes its turn.
+inline constexpr const char* HintNoTurnUndo =
+    "Indice : aucun tour ne s'achève d'ici.\r\nIl faut annuler au moins la dernière action.";
+inline constexpr const char* HintNoTurn =
+    "Indice : aucun tour ne s'achève d'ici.\r\nIl ne reste qu'à jouer une nouvelle partie.";
 
 // The game's own texts, shown exactly as written here, spaces included, wherever they appear: French
 // spacing leaves them alone.

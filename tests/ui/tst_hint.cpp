@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BoardView.h"
+#include "GameTexts.h"
 #include "OpponentFixture.h"
 
 namespace {
@@ -83,6 +84,7 @@ private slots:
     void disabledWithoutASideAtRest();
     void keyAndTooltip();
     void closeDuringTheSearch();
+    void saysWhenNoTurnCompletes();
 };
 
 void TestHint::showsTheFirstActionAndPlaysNothing()
@@ -269,6 +271,34 @@ void TestHint::closeDuringTheSearch()
     f->Window.close();
     f.reset();
     QVERIFY2(clock.elapsed() < 200, qPrintable(QStringLiteral("closing took %1 ms").arg(clock.elapsed())));
+}
+
+// Where no order of the side's actions completes its turn, « Indice » says so instead of showing
+// nothing: Blue's pawn 1 went to (4,5) and back, and its last action must be pawn 2's, walled in.
+void TestHint::saysWhenNoTurnCompletes()
+{
+    TOpponentFixture f(0); // two people
+    f.W.Arrange([](TGameState& s) {
+        s.Doors = {};
+        WriteCellDoors(s.Doors, {4, 4}, 4); // its lower-right door only
+        s.PawnCoord[1] = {4, 4};
+    });
+    f.ClickAt(f.PawnPoint(1));
+    f.W.ClickZone({4, 5}, ActionMove);
+    QVERIFY(f.WaitIdle());
+    f.W.ClickZone({4, 4}, ActionMove);
+    QVERIFY(f.WaitIdle());
+    QCOMPARE(QString::fromStdString(f.Sink.Texts.back()),
+             QString::fromUtf8(GameTexts::NoActionMustUndo)); // the forced switch to the walled pawn
+    const std::size_t before = f.Sink.Texts.size();
+    const TGameState position = AtRest(f.S());
+    QVERIFY(HintButton(f.W)->isEnabled());
+    QTest::mouseClick(HintButton(f.W), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return f.Sink.Texts.size() > before; }, 10000));
+    QCOMPARE(QString::fromStdString(f.Sink.Texts.back()), QString::fromUtf8(GameTexts::HintNoTurnUndo));
+    QCOMPARE(f.Sink.Kinds.back(), mtWarning);
+    QVERIFY(!f.W.Board().ShownHint());
+    QVERIFY(AtRest(f.S()) == position); // nothing played
 }
 
 QTEST_MAIN(TestHint)
