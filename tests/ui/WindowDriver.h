@@ -146,6 +146,20 @@ public:
         change(position);
         Board().Restore(position);
     }
+    // Blue has played its turn, and its corner is walled in: (1,1) has no door left to turn, and the
+    // doors from its start cells to the border are shut. Once Green has played, Blue cannot complete
+    // a turn: the game is over.
+    void WallInBlueAtItsTurnsEnd()
+    {
+        Arrange([](TGameState& s) {
+            WriteCellDoors(s.Doors, {1, 1}, 0);
+            s.Doors[TPoint{2, 0}] &= std::uint8_t(~DoorLowerLeft);
+            s.Doors[TPoint{0, 1}] &= std::uint8_t(~DoorLowerRight);
+            s.Players[1].RemainingActions = 0;
+            s.CurPawn = 0;
+            s.ActionRegionList.clear();
+        });
+    }
     void Undo() { UndoButton()->click(); }
     void OpenAbout() { QTest::mouseClick(TitleBar()->rAbout, Qt::LeftButton); }
     void OpenRules() { RulesButton()->click(); }

@@ -555,29 +555,28 @@ void TGameFilesTest::openedWhileTheComputerPlays()
     QCOMPARE(w.CounterText(2), QStringLiteral("0"));
 }
 
-// Ctrl+S pressed while the computer plays its turn: the game saved is the one on the board at the
-// press, though the computer's turn ends that game behind the dialog and a new board is dealt.
-void TGameFilesTest::savedWhileTheComputerPlays()
+// The computer takes Green's turn at once, animations off, and that turn ends the game: Blue, who
+// has played its turn, is walled in and cannot complete the next.
+void StartATurnThatEndsTheGame(TWindowFixture& fixture)
 {
-    TWindowFixture fixture;
     TWindowDriver& w = fixture.W;
     Activate(fixture.Window);
     w.Board().SetComputerPauses(30, 30, 10);
     w.Animation()->setChecked(false);
     w.Deal();
     w.ClickPawn(1);
-    // Blue has played its turn, and its corner is walled in: once Green has played, Blue cannot
-    // complete a turn and the game is over.
-    w.Arrange([](TGameState& s) {
-        WriteCellDoors(s.Doors, {1, 1}, 0);
-        s.Doors[TPoint{2, 0}] &= std::uint8_t(~DoorLowerLeft);
-        s.Doors[TPoint{0, 1}] &= std::uint8_t(~DoorLowerRight);
-        s.Players[1].RemainingActions = 0;
-        s.CurPawn = 0;
-        s.ActionRegionList.clear();
-    });
-    w.Opponent()->setCurrentIndex(1); // the computer takes Green's turn at once
+    w.WallInBlueAtItsTurnsEnd();
+    w.Opponent()->setCurrentIndex(1);
     QVERIFY(w.Board().ComputerPlaying());
+}
+
+// Ctrl+S pressed while the computer plays its turn: the game saved is the one on the board at the
+// press, though the computer's turn ends that game behind the dialog and a new board is dealt.
+void TGameFilesTest::savedWhileTheComputerPlays()
+{
+    TWindowFixture fixture;
+    TWindowDriver& w = fixture.W;
+    StartATurnThatEndsTheGame(fixture);
     const int deal = w.State().DealNumber;
     const TPlayedGame atPress = w.Board().Game().History().Game();
     QTemporaryDir folder;
@@ -602,23 +601,7 @@ void TGameFilesTest::questionHoldsTheComputer()
 {
     TWindowFixture fixture;
     TWindowDriver& w = fixture.W;
-    Activate(fixture.Window);
-    w.Board().SetComputerPauses(30, 30, 10);
-    w.Animation()->setChecked(false);
-    w.Deal();
-    w.ClickPawn(1);
-    // Blue has played its turn, and its corner is walled in: once Green has played, Blue cannot
-    // complete a turn and the game is over.
-    w.Arrange([](TGameState& s) {
-        WriteCellDoors(s.Doors, {1, 1}, 0);
-        s.Doors[TPoint{2, 0}] &= std::uint8_t(~DoorLowerLeft);
-        s.Doors[TPoint{0, 1}] &= std::uint8_t(~DoorLowerRight);
-        s.Players[1].RemainingActions = 0;
-        s.CurPawn = 0;
-        s.ActionRegionList.clear();
-    });
-    w.Opponent()->setCurrentIndex(1); // the computer takes Green's turn at once
-    QVERIFY(w.Board().ComputerPlaying());
+    StartATurnThatEndsTheGame(fixture);
     const std::string warning = GameTexts::DealNumberOutOfRange;
     bool warned = false, heldWhileWarned = false;
     fixture.Sink.WhileShown = [&](const std::string& text) {

@@ -338,14 +338,7 @@ void TestOpponent::blockedPersonLoses()
     TOpponentFixture f(0);
     f.ClickAt(f.PawnPoint(1));
     QCOMPARE(f.S().GameMode, int(ModeBlue));
-    f.W.Arrange([](TGameState& s) {
-        WriteCellDoors(s.Doors, {1, 1}, 0);
-        s.Doors[TPoint{2, 0}] &= std::uint8_t(~DoorLowerLeft);
-        s.Doors[TPoint{0, 1}] &= std::uint8_t(~DoorLowerRight);
-        s.Players[1].RemainingActions = 0;
-        s.CurPawn = 0;
-        s.ActionRegionList.clear();
-    });
+    f.W.WallInBlueAtItsTurnsEnd();
     f.Sink.Kinds.clear();
     f.Sink.Texts.clear();
     QVERIFY(ai::CanCompleteTurn(f.S(), 2));
