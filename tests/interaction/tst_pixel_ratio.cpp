@@ -72,6 +72,14 @@ std::pair<QImage, QImage> WithAndWithout(TBoardAreaFixture& fixture, QWidget& wi
     return {with, without};
 }
 
+// The first cell the keys reach set turning: its overlay, or nullptr.
+QWidget* StartTurning(TBoardAreaFixture& fixture)
+{
+    QTest::keyClick(&fixture.Host, Qt::Key_Tab);
+    QTest::keyClick(&fixture.Host, Qt::Key_L);
+    return fixture.Part("rCellRotate");
+}
+
 // The board placed `inset` pixels into its window (the main window's frame is 6 wide), shown on the
 // named screen and laid out there.
 void PlaceOn(TBoardAreaFixture& fixture, const QString& screen, int inset)
@@ -190,9 +198,7 @@ void TPixelRatioTest::turningCellMeetsTheBoard()
     QFETCH(int, inset);
     TBoardAreaFixture fixture(Surrounded(), size);
     PlaceOn(fixture, screen, inset);
-    QTest::keyClick(&fixture.Host, Qt::Key_Tab);
-    QTest::keyClick(&fixture.Host, Qt::Key_L);
-    QWidget* const overlay = fixture.Part("rCellRotate");
+    QWidget* const overlay = StartTurning(fixture);
     QVERIFY(overlay && overlay->isVisible());
     const auto [turning, board] = WithAndWithout(fixture, *overlay);
 
@@ -266,9 +272,7 @@ void TPixelRatioTest::turningWallsAroundTheirCell()
     QFETCH(int, inset);
     TBoardAreaFixture fixture(Surrounded(), size);
     PlaceOn(fixture, screen, inset);
-    QTest::keyClick(&fixture.Host, Qt::Key_Tab);
-    QTest::keyClick(&fixture.Host, Qt::Key_L);
-    QWidget* const overlay = fixture.Part("rCellRotate");
+    QWidget* const overlay = StartTurning(fixture);
     QVERIFY(overlay && overlay->isVisible());
     const auto [turning, board] = WithAndWithout(fixture, *overlay);
 

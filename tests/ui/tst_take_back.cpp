@@ -518,6 +518,20 @@ void TestTakeBack::computerChosenAgainDuringATakeBack()
     QCOMPARE(f.Warnings(), 0);
 }
 
+// The game in `path`, written during a take-back, is the game the take-back leads to: read once the
+// walk back has ended there, at the end of the person's turn.
+void GameFileLeadsToTurnEnd(TOpponentFixture& f, const QString& path, const TForwardTurn& turn, const char* otherwise)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const TRecordReading read = ReadRecord(file.readAll().toStdString());
+    QVERIFY(read.Error.empty());
+    QVERIFY(QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000));
+    const QString problem = Differences(turn.End, f.S());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(read.Record.Game == f.W.Board().Game().History().Game(), otherwise);
+}
+
 void TestTakeBack::closeDuringATakeBack()
 {
     // The window is closed while the computer's turn goes back: the game kept is the one the press
@@ -536,16 +550,8 @@ void TestTakeBack::closeDuringATakeBack()
         QVERIFY(f.S().Animating); // its last action is going back on screen
     }
     f.Window.close();
-    QFile file(f.StateHome.CurrentGame());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const TRecordReading kept = ReadRecord(file.readAll().toStdString());
-    QVERIFY(kept.Error.empty());
     // Where the press leads: the person at the end of their turn, none of the computer's actions left.
-    QVERIFY(QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000));
-    const QString problem = Differences(turn.End, f.S());
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY2(kept.Record.Game == f.W.Board().Game().History().Game(),
-             "the game kept is not the one the take-back leads to");
+    GameFileLeadsToTurnEnd(f, f.StateHome.CurrentGame(), turn, "the game kept is not the one the take-back leads to");
 }
 
 void TestTakeBack::saveDuringATakeBack()
@@ -558,15 +564,7 @@ void TestTakeBack::saveDuringATakeBack()
     QTemporaryDir folder;
     f.SavePath = folder.filePath(QStringLiteral("en-arriere.torvella"));
     f.W.Find<QAction>("aSaveGame")->trigger();
-    QFile file(f.SavePath);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const TRecordReading saved = ReadRecord(file.readAll().toStdString());
-    QVERIFY(saved.Error.empty());
-    QVERIFY(QTest::qWaitFor([&] { return !f.W.Board().TakingBack() && !f.S().Animating; }, 20000));
-    const QString problem = Differences(turn.End, f.S());
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY2(saved.Record.Game == f.W.Board().Game().History().Game(),
-             "the game saved is not the one the take-back leads to");
+    GameFileLeadsToTurnEnd(f, f.SavePath, turn, "the game saved is not the one the take-back leads to");
 }
 
 QTEST_MAIN(TestTakeBack)
